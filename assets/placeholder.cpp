@@ -1,0 +1,1 @@
+// The resources carry the content of this library.

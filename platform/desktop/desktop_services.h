@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/forms/services.h"
+
+class QLockFile;
+
+namespace desktop {
+
+class DesktopServices final : public forms::Services {
+ public:
+  // lockName: the per-user lock that tells a second copy of the program apart.
+  explicit DesktopServices(QString applicationTitle, QString lockName = "twentyone.lock");
+  ~DesktopServices() override;
+
+  void messageBox(const std::string& text) override;
+  std::optional<forms::Color> chooseColor(forms::Color initial) override;
+  double screenWidthTwips() override;
+  double screenHeightTwips() override;
+  bool anotherCopyRunning() override;
+
+ private:
+  QString title_;
+  QString lockName_;
+  std::unique_ptr<QLockFile> lock_;
+  bool locked_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+namespace forms {
+class Component;
+class Control;
+class Form;
+class MenuItem;
+class Object;
+}  // namespace forms
+
+namespace desktop {
+
+class Binding;
+
+// The real window of one loaded form: its menu bar above a client area of the form's size,
+// and a widget per control in the form's stacking order.
+class FormWindow : public QWidget {
+ public:
+  FormWindow(Binding& binding, forms::Form& form);
+  ~FormWindow() override;
+
+  // The form is gone; from now on the window only waits to be deleted.
+  void detach();
+  void sync(forms::Object& object);
+  void showForm();
+  QWidget* client() const { return client_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build();
+  void buildMenu(forms::MenuItem& item, QMenu* into);
+  void applyForm();
+  void applyControl(forms::Control& control);
+  void applyMenu(forms::MenuItem& item);
+  void applyTabOrder();
+  Qt::WindowFlags flags() const;
+
+  Binding& binding_;
+  forms::Form* form_;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  std::map<const forms::Control*, QWidget*> widgets_;
+  std::map<const forms::MenuItem*, QAction*> actions_;
+  bool placed_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,91 @@
+#include "platform/desktop/pictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace desktop {
+
+namespace {
+
+// Qt reads icons but not cursors. A cursor file differs from an icon file only in its type
+// field and in carrying the hot spot where an icon has planes and bit count.
+QByteArray cursorAsIcon(QByteArray data, QPoint* hotSpot) {
+  if (data.size() < 22) return data;
+  auto u16 = [&data](int at) {
+    return static_cast<int>(static_cast<unsigned char>(data[at]) |
+                            (static_cast<unsigned char>(data[at + 1]) << 8));
+  };
+  if (u16(2) != 2) return data;
+  *hotSpot = QPoint(u16(10), u16(12));
+  data[2] = 1;
+  data[10] = 1;  // planes
+  data[11] = 0;
+  data[12] = 0;  // bit count: taken from the bitmap itself
+  data[13] = 0;
+  return data;
+}
+
+}  // namespace
+
+Pictures& Pictures::instance() {
+  static Pictures pictures;
+  return pictures;
+}
+
+QString Pictures::resourcePath(const std::string& name) {
+  return QStringLiteral(":/pictures/") + QString::fromStdString(name);
+}
+
+const QPixmap& Pictures::pixmap(const std::string& name) {
+  auto it = pixmaps_.find(name);
+  if (it == pixmaps_.end()) {
+    QImageReader reader(resourcePath(name));
+    it = pixmaps_.emplace(name, QPixmap::fromImage(reader.read())).first;
+  }
+  return it->second;
+}
+
+const QIcon& Pictures::icon(const std::string& name) {
+  auto it = icons_.find(name);
+  if (it == icons_.end()) {
+    QIcon icon;
+    QImageReader reader(resourcePath(name));
+    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+      if (i > 0 && !reader.jumpToImage(i)) break;
+      QImage image = reader.read();
+      if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    it = icons_.emplace(name, icon).first;
+  }
+  return it->second;
+}
+
+const QCursor& Pictures::cursor(const std::string& name) {
+  auto it = cursors_.find(name);
+  if (it == cursors_.end()) {
+    QFile file(resourcePath(name));
+    QCursor cursor;
+    if (file.open(QIODevice::ReadOnly)) {
+      QPoint hotSpot(-1, -1);
+      QByteArray data = cursorAsIcon(file.readAll(), &hotSpot);
+      QBuffer buffer(&data);
+      QImageReader reader(&buffer, "ico");
+      // The 32 x 32 image when there are several.
+      QImage best;
+      for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+        if (i > 0 && !reader.jumpToImage(i)) break;
+        QImage image = reader.read();
+        if (best.isNull() || image.width() == 32) best = image;
+      }
+      if (!best.isNull()) {
+        if (hotSpot.x() < 0) hotSpot = QPoint(best.width() / 2, best.height() / 2);
+        cursor = QCursor(QPixmap::fromImage(best), hotSpot.x(), hotSpot.y());
+      }
+    }
+    it = cursors_.emplace(name, cursor).first;
+  }
+  return it->second;
+}
+
+}  // namespace desktop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class Button : public Control {
+ public:
+  using Control::Control;
+
+  Property<std::string> Caption{*this, {}};
+  Property<int> TabIndex{*this, 0};
+};
+
+}  // namespace forms

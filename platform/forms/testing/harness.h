@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cassert>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu_item.h"
+#include "platform/forms/testing/test_services.h"
+#include "platform/forms/virtual_clock.h"
+
+namespace forms::testing {
+
+// Drives the runtime the way a player and the passing of time would, in virtual time.
+class Harness {
+ public:
+  Harness();
+
+  VirtualClock clock;
+  TestServices services;
+  Application app{clock, services};
+
+  Form& form(const std::string& name) const;
+  template <class T = Component>
+  T& get(const std::string& formName, const std::string& name, int index = -1) const {
+    T* c = form(formName).find<T>(name, index);
+    assert(c && "no such component");
+    return *c;
+  }
+
+  void click(const std::string& formName, const std::string& name, int index = -1);
+  void clickMenu(const std::string& formName, const std::string& name);
+  void moveOver(const std::string& formName, const std::string& name, int index = -1);
+  // The player moves to this window of the program.
+  void activate(const std::string& formName);
+  // Delivers every tick that falls due, in time order, then leaves the clock at now + ms.
+  void advance(std::int64_t ms);
+
+  // What each media device was sent, by its path ("Form1.MMControl2").
+  const std::vector<std::string>& sent(const std::string& path) { return sent_[path]; }
+  void clearSent() { sent_.clear(); }
+
+ private:
+  std::map<std::string, std::vector<std::string>> sent_;
+};
+
+}  // namespace forms::testing

@@ -1,0 +1,120 @@
+#include "table/form1.h"
+
+#include <gtest/gtest.h>
+
+#include "game/card.h"
+#include "tests/support/table_fixture.h"
+
+namespace {
+
+class Form1Layout : public TableFixture {
+ protected:
+  Form1Layout() { h.app.show("Form1"); }
+};
+
+TEST_F(Form1Layout, TheWindowAsItComesUp) {
+  table::Form1& f = form1();
+  EXPECT_EQ(f.Width, 9435);
+  EXPECT_EQ(f.Height, 4425);
+  EXPECT_EQ(f.Caption(), " Blackjack" + std::string(54, ' ') + "twentyone.team@example.org");
+  EXPECT_EQ(f.Border, forms::BorderStyle::FixedDialog);
+  EXPECT_FALSE(f.ControlBox);
+  EXPECT_FALSE(f.ShowInTaskbar);
+  EXPECT_EQ(f.BackColor(), forms::Color::rgb(255, 255, 255));
+  // The status bar's bottom edge is the client area's.
+  EXPECT_EQ(table().StatusBar1.Top + table().StatusBar1.Height, f.Height);
+  EXPECT_EQ(table().StatusBar1.SimpleText(), "");
+}
+
+TEST_F(Form1Layout, ButtonsWithTheirPlacesCaptionsAndTooltips) {
+  struct Expect {
+    const char* name;
+    const char* caption;
+    double left, top, width;
+    bool visible;
+    const char* tooltip;
+  };
+  const Expect buttons[] = {
+      {"Command1", "Give", 7320, 3600, 975, true, ""},
+      {"Command2", "Be enough", 7320, 3120, 975, false, ""},
+      {"Command3", "Begin", 7320, 3600, 975, false, ""},
+      {"Command4", "Below", 360, 3600, 855, true, " Ставка "},
+      {"Command5", "Upwards", 2040, 3600, 855, true, " Ставка "},
+      {"Command6", "Advantage", 6240, 3600, 975, false, ""},
+  };
+  int tab = 0;
+  for (const auto& e : buttons) {
+    SCOPED_TRACE(e.name);
+    auto& b = h.get<forms::Button>("Form1", e.name);
+    EXPECT_EQ(b.Caption(), e.caption);
+    EXPECT_EQ(b.Left, e.left);
+    EXPECT_EQ(b.Top, e.top);
+    EXPECT_EQ(b.Width, e.width);
+    EXPECT_EQ(b.Height, 375);
+    EXPECT_EQ(b.Visible, e.visible);
+    EXPECT_EQ(b.ToolTipText(), e.tooltip);
+    EXPECT_EQ(b.TabIndex, tab++);
+  }
+}
+
+TEST_F(Form1Layout, LabelsShowTheStartingMoneyAndStake) {
+  EXPECT_EQ(table().Label2[0].Caption(), "100");
+  EXPECT_EQ(table().Label2[1].Caption(), "100");
+  EXPECT_EQ(table().Label2[2].Caption(), "10");
+  EXPECT_EQ(table().Label1[0].Caption(), "");
+  EXPECT_EQ(table().Label1[1].Font->name, "Comic Sans MS");
+  EXPECT_EQ(table().Label2[2].Font->name, "Bookman Old Style");
+  EXPECT_EQ(table().Label2[0].ForeColor(),
+            forms::Color::system(forms::Color::Role::HighlightText));
+}
+
+TEST_F(Form1Layout, OnlyTheClothShowsAmongTheTablePictures) {
+  table::Form1& f = form1();
+  EXPECT_TRUE(f.Image11.Visible);
+  EXPECT_FALSE(f.Image4.Visible);
+  EXPECT_FALSE(f.Image9.Visible);
+  EXPECT_FALSE(f.Image17.Visible);
+  EXPECT_TRUE(f.Image9.Stretch);
+  // Faces start in one overlapping row from 360 to 8760 on the player's side.
+  EXPECT_EQ(table().face(0, 0).Left, 360);
+  EXPECT_EQ(table().face(8, 3).Left, 8760);
+  EXPECT_EQ(table().face(5, 2).Top, 1920);
+}
+
+TEST_F(Form1Layout, TheMenuTreeWithItsNamesAndCaptionsPaired) {
+  std::vector<std::string> tree;
+  std::function<void(const forms::MenuItem&, const std::string&)> walk =
+      [&](const forms::MenuItem& item, const std::string& indent) {
+        tree.push_back(indent + item.name() + " " + item.Caption());
+        for (const auto* child : item.items()) walk(*child, indent + "  ");
+      };
+  for (const auto* item : form1().menu()) walk(*item, "");
+  EXPECT_EQ(tree, (std::vector<std::string>{
+                      "File See",           "  Land Language",  "    Russ Russian",
+                      "    Engl English",   "  Ruba Shirt for card", "    Rub1 1",
+                      "    Rub2 2",         "    Rub3 3",        "    Rub4 4",
+                      "  Plat Table",       "    Plat4 1",       "    Plat5 2",
+                      "    Plat2 3",        "    Plat1 4",       "    Plat3 5",
+                      "  Sound Sound",      "    OnSound On",    "    OffSound Off",
+                      "  Music Music",      "    Mus1 1",        "    Mus2 2",
+                      "    Mus3 3",         "    NoMusic Off",   "  About On program",
+                      "  Home Homeward"}));
+}
+
+TEST_F(Form1Layout, StackingKeepsButtonsInFrontAndTheSkylineFurthestBack) {
+  const auto& order = form1().stackingOrder();  // back to front
+  auto at = [&](const forms::Control& c) {
+    return std::find(order.begin(), order.end(), &c) - order.begin();
+  };
+  EXPECT_EQ(order.front(), &form1().Image17);
+  EXPECT_LT(at(form1().Image11), at(table().Image10[0]));
+  EXPECT_LT(at(table().Image7[0]), at(table().Label2[2]));
+  EXPECT_LT(at(table().Label1[0]), at(table().Image13[0]));
+  EXPECT_LT(at(table().Image14[7]), at(table().Image16[0]));
+  for (const forms::Button* b : {&table().Command1, &table().Command6}) {
+    EXPECT_GT(at(*b), at(table().Image16[3]));
+  }
+  EXPECT_GT(at(table().StatusBar1), at(table().Image16[3]));
+}
+
+}  // namespace
