@@ -16,7 +16,6 @@
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Twenty-One"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Twenty-One"));
   QApplication::setDesktopFileName(QStringLiteral("twentyone"));
   // The program ends only when the game says so.
   QApplication::setQuitOnLastWindowClosed(false);

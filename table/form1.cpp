@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/picture_list.h"
 #include "game/card.h"
 
 namespace table {
@@ -62,13 +63,6 @@ constexpr double kCardHeight = 1440;
 constexpr std::array<std::array<double, 2>, game::kBackSlots> kSlots{{
     {360, 360}, {1440, 360}, {2520, 360}, {3600, 360}, {4680, 360}, {5760, 360}, {6480, 600},
     {6840, 1200}}};
-
-constexpr std::array<std::string_view, game::kRanks> kRankNames{
-    "ace", "jack", "queen", "king", "six", "seven", "eight", "nine", "ten"};
-constexpr std::array<std::string_view, game::kSuits> kSuitNames{"diamonds", "hearts", "spades",
-                                                               "clubs"};
-constexpr std::array<std::string_view, 4> kBackPictures{"back-pink.bmp", "back-blue-violet.bmp",
-                                                        "back-green.bmp", "back-photo.bmp"};
 
 }  // namespace
 
@@ -146,8 +140,7 @@ void Form1::layOut() {
       forms::Picture& face = table.face(rank, suit);
       face.place(360 + 240 * (4 * rank + suit), 1920, kCardWidth, kCardHeight);
       face.Visible = false;
-      face.Image = "card-" + std::string(kRankNames[rank]) + "-" + std::string(kSuitNames[suit]) +
-                   ".bmp";
+      face.Image = assets::cardPicture(rank, suit);
     }
   }
   for (int design = 0; design < 4; ++design) {
@@ -155,7 +148,7 @@ void Form1::layOut() {
       forms::Picture& back = table.back(design, slot);
       back.place(kSlots[slot][0], kSlots[slot][1], kCardWidth, kCardHeight);
       back.Visible = false;
-      back.Image = std::string(kBackPictures[design]);
+      back.Image = std::string(assets::kBackPictures[design]);
     }
   }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace assets {
+
+// Every picture built into the program, with the size it must decode at (for icons and
+// pointers, the size of their largest image).
+struct PictureFile {
+  std::string_view name;
+  int width;
+  int height;
+};
+
+inline constexpr std::array<PictureFile, 21> kOtherPictures{{
+    {"table-cloth.jpg", 772, 464},
+    {"table-bands.jpg", 556, 277},
+    {"table-painting.jpg", 640, 326},
+    {"table-skyline.bmp", 792, 285},
+    {"table.ico", 32, 32},
+    {"hand.cur", 32, 32},
+    {"title.bmp", 349, 250},
+    {"title.ico", 32, 32},
+    {"mouse.ico", 32, 32},
+    {"prize.jpg", 482, 271},
+    {"red-symbol.ico", 32, 32},
+    {"battery.ico", 32, 32},
+    {"shuttle.ico", 32, 32},
+    {"farewell.jpg", 396, 245},
+    {"watch.ico", 32, 32},
+    {"prize-tall.jpg", 978, 1255},
+    {"prize-wide.jpg", 1024, 768},
+    {"big-prize.jpg", 640, 480},
+    {"camera.ico", 32, 32},
+    {"singer-lower.jpg", 270, 400},
+    {"singer-upper.jpg", 270, 400},
+}};
+
+inline constexpr std::array<std::string_view, 9> kRankNames{
+    "ace", "jack", "queen", "king", "six", "seven", "eight", "nine", "ten"};
+inline constexpr std::array<std::string_view, 4> kSuitNames{"diamonds", "hearts", "spades",
+                                                            "clubs"};
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+
+// By back design: pink, blue-violet, green, photographic.
+inline constexpr std::array<std::string_view, 4> kBackPictures{
+    "back-pink.bmp", "back-blue-violet.bmp", "back-green.bmp", "back-photo.bmp"};
+
+inline std::string cardPicture(int rank, int suit) {
+  return "card-" + std::string(kRankNames.at(rank)) + "-" + std::string(kSuitNames.at(suit)) +
+         ".bmp";
+}
+
+}  // namespace assets

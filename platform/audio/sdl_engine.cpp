@@ -1,0 +1,423 @@
+#include "platform/audio/sdl_engine.h"
+
+#include <SDL.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/audio/midi_song.h"
+#include "platform/audio/pcm.h"
+#include "platform/audio/soundfont.h"
+
+namespace audio {
+
+namespace {
+
+constexpr int kSlots = 32;
+constexpr int kBlocks = 8;         // sixteen MIDI channels each
+constexpr int kChunk = 64;         // frames between MIDI event dispatches
+constexpr double kTailSeconds = 2;  // the synthesiser rings on after a melody's last event
+constexpr float kSynthGain = 0.4f;  // melodies sit level with the cues
+
+bool endsWith(const std::string& s, const char* suffix) {
+  const std::size_t n = std::strlen(suffix);
+  if (s.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct SdlEngine::Impl {
+  enum class Block { Free, Used, Silencing };
+
+  struct Slot {
+    VoiceId id = kNoVoice;
+    std::shared_ptr<const Pcm> pcm;
+    std::shared_ptr<const MidiSong> song;
+    int block = -1;
+    std::uint64_t pos = 0;
+    std::size_t nextEvent = 0;
+    bool playing = false;
+    bool atEnd = false;
+    bool silence = false;
+    std::uint64_t playback = 0;
+  };
+
+  explicit Impl(Options o) : options(std::move(o)) {
+    soundfont = findSoundfont(options.soundfonts);
+    tailLength = static_cast<int>(kTailSeconds * options.sampleRate);
+    blocks.fill(Block::Free);
+    thread = std::thread([this] { run(); });
+  }
+
+  ~Impl() {
+    {
+      std::lock_guard lock(mix);
+      stop = true;
+    }
+    wake.notify_all();
+    thread.join();
+    if (deviceId) SDL_CloseAudioDevice(deviceId);
+    if (dummyDriver) SDL_AudioQuit();
+    if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (fluid_synth_t* s = synth.load()) delete_fluid_synth(s);
+    if (settings) delete_fluid_settings(settings);
+  }
+
+  // --- the engine's own thread: opening, completions, pausing ---------------------------------
+
+  void run() {
+    initialise();
+    std::unique_lock lock(mix);
+    ready = true;
+    wake.notify_all();
+    const bool sounding = busy();
+    lock.unlock();
+    if (sounding) resume();
+    lock.lock();
+    for (;;) {
+      wake.wait(lock, [this] { return stop || completedCount > 0 || idleNoticed; });
+      if (stop) return;
+      std::array<std::pair<VoiceId, std::uint64_t>, kSlots> done;
+      const int count = completedCount;
+      std::copy_n(completed.begin(), count, done.begin());
+      completedCount = 0;
+      const bool idle = std::exchange(idleNoticed, false);
+      Completion handler = completion;
+      lock.unlock();
+      for (int i = 0; i < count; ++i) {
+        if (handler) handler(done[i].first, done[i].second);
+      }
+      if (idle) pauseIfIdle();
+      lock.lock();
+    }
+  }
+
+  void initialise() {
+    if (!soundfont.empty()) {
+      // FluidSynth reports on stderr; the game writes no log.
+      for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
+        fluid_set_log_function(level, nullptr, nullptr);
+      }
+      settings = new_fluid_settings();
+      fluid_settings_setnum(settings, "synth.sample-rate", options.sampleRate);
+      fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
+      fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+      fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+      fluid_synth_t* s = new_fluid_synth(settings);
+      if (s && fluid_synth_sfload(s, soundfont.c_str(), 1) != FLUID_FAILED) {
+        synth.store(s);
+      } else if (s) {
+        delete_fluid_synth(s);
+      }
+    }
+    if (!options.openDevice) return;
+    SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
+    SDL_AudioSpec want{};
+    want.freq = options.sampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(options.bufferFrames);
+    want.callback = &Impl::callback;
+    want.userdata = this;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      sdlAudio = true;
+      deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+    if (!deviceId) {
+      // No device: play into nothing at the pace of a real one.
+      if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      sdlAudio = false;
+      if (SDL_AudioInit("dummy") == 0) {
+        dummyDriver = true;
+        deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+      }
+    }
+  }
+
+  // --- the audio callback ---------------------------------------------------------------------
+
+  static void callback(void* self, Uint8* stream, int bytes) {
+    auto* impl = static_cast<Impl*>(self);
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    std::lock_guard lock(impl->mix);
+    impl->render(reinterpret_cast<float*>(stream), frames);
+    if (!impl->busy() && !impl->idleNoticed) {
+      impl->idleNoticed = true;
+      impl->wake.notify_all();
+    }
+  }
+
+  // Called with `mix` held.
+  void render(float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    for (Slot& slot : slots) {
+      if (!slot.playing || !slot.pcm) continue;
+      const Pcm& pcm = *slot.pcm;
+      const std::uint64_t n = std::min<std::uint64_t>(frames, pcm.frames() - slot.pos);
+      const float* in = pcm.samples.data() + 2 * slot.pos;
+      for (std::uint64_t i = 0; i < 2 * n; ++i) out[i] += in[i];
+      slot.pos += n;
+      if (slot.pos >= pcm.frames()) finish(slot);
+    }
+    renderMidi(out, frames);
+  }
+
+  void renderMidi(float* out, int frames) {
+    fluid_synth_t* s = synth.load();
+    for (int b = 0; b < kBlocks; ++b) {
+      if (blocks[b] == Block::Silencing) {
+        silenceBlock(s, b);
+        blocks[b] = Block::Free;
+      }
+    }
+    bool anyMidi = false;
+    for (Slot& slot : slots) {
+      if (!slot.song) continue;
+      if (slot.silence) {
+        silenceBlock(s, slot.block);
+        slot.silence = false;
+      }
+      anyMidi |= slot.playing;
+    }
+    if (anyMidi) tail = tailLength;
+    if (tail <= 0) return;
+
+    for (int done = 0; done < frames; done += kChunk) {
+      const int n = std::min(kChunk, frames - done);
+      for (Slot& slot : slots) {
+        if (!slot.playing || !slot.song) continue;
+        const MidiSong& song = *slot.song;
+        while (slot.nextEvent < song.events.size() &&
+               song.events[slot.nextEvent].frame <= slot.pos) {
+          if (s) send(s, slot.block, song.events[slot.nextEvent]);
+          ++slot.nextEvent;
+        }
+        if (slot.nextEvent == song.events.size() && slot.pos >= song.endFrame) {
+          finish(slot);
+        } else {
+          slot.pos += n;
+        }
+      }
+      if (s) {
+        float left[kChunk], right[kChunk];
+        fluid_synth_write_float(s, n, left, 0, 1, right, 0, 1);
+        float* o = out + 2 * done;
+        for (int i = 0; i < n; ++i) {
+          o[2 * i] += left[i];
+          o[2 * i + 1] += right[i];
+        }
+      }
+    }
+    if (!std::any_of(slots.begin(), slots.end(),
+                     [](const Slot& slot) { return slot.playing && slot.song; })) {
+      tail -= frames;
+    }
+  }
+
+  static void send(fluid_synth_t* s, int block, const MidiSong::Event& e) {
+    const int channel = block * 16 + (e.status & 0x0F);
+    switch (e.status & 0xF0) {
+      case 0x80: fluid_synth_noteoff(s, channel, e.data1); break;
+      case 0x90: fluid_synth_noteon(s, channel, e.data1, e.data2); break;
+      case 0xA0: fluid_synth_key_pressure(s, channel, e.data1, e.data2); break;
+      case 0xB0: fluid_synth_cc(s, channel, e.data1, e.data2); break;
+      case 0xC0: fluid_synth_program_change(s, channel, e.data1); break;
+      case 0xD0: fluid_synth_channel_pressure(s, channel, e.data1); break;
+      case 0xE0: fluid_synth_pitch_bend(s, channel, e.data1 | (e.data2 << 7)); break;
+    }
+  }
+
+  // A melody cut off or starting again begins from a quiet, reset block of channels.
+  static void silenceBlock(fluid_synth_t* s, int block) {
+    if (!s || block < 0) return;
+    for (int c = block * 16; c < block * 16 + 16; ++c) {
+      fluid_synth_all_sounds_off(s, c);
+      fluid_synth_cc(s, c, 121, 0);  // reset all controllers
+      fluid_synth_program_change(s, c, 0);
+    }
+  }
+
+  void finish(Slot& slot) {
+    slot.playing = false;
+    slot.atEnd = true;
+    if (completedCount < kSlots) completed[completedCount++] = {slot.id, slot.playback};
+    wake.notify_all();
+  }
+
+  bool busy() const {
+    return tail > 0 || std::any_of(slots.begin(), slots.end(),
+                                   [](const Slot& slot) { return slot.playing; });
+  }
+
+  // --- pausing and resuming the stream --------------------------------------------------------
+
+  void pauseIfIdle() {
+    std::lock_guard device(deviceMutex);
+    {
+      std::lock_guard lock(mix);
+      if (busy()) return;
+    }
+    // Not under `mix`: SDL waits for the callback, which takes `mix`.
+    if (deviceId && !paused) {
+      SDL_PauseAudioDevice(deviceId, 1);
+      paused = true;
+    }
+  }
+
+  void resume() {
+    std::lock_guard device(deviceMutex);
+    if (deviceId && paused) {
+      SDL_PauseAudioDevice(deviceId, 0);
+      paused = false;
+    }
+  }
+
+  Slot* find(VoiceId voice) {
+    for (Slot& slot : slots) {
+      if (slot.id == voice && voice != kNoVoice) return &slot;
+    }
+    return nullptr;
+  }
+
+  Options options;
+  std::string soundfont;
+  int tailLength = 0;
+  Completion completion;
+
+  std::mutex mix;  // guards the slots; held briefly, also by the audio callback
+  std::condition_variable wake;
+  std::array<Slot, kSlots> slots;
+  std::array<Block, kBlocks> blocks;
+  std::array<std::pair<VoiceId, std::uint64_t>, kSlots> completed{};
+  int completedCount = 0;
+  bool idleNoticed = false;
+  bool stop = false;
+  bool ready = false;
+  int tail = 0;
+  VoiceId nextVoice = 1;
+  std::uint64_t nextPlayback = 1;
+
+  std::mutex deviceMutex;  // orders pausing against resuming; never taken by the callback
+  SDL_AudioDeviceID deviceId = 0;
+  std::atomic<bool> paused{true};
+  bool sdlAudio = false;
+  bool dummyDriver = false;
+
+  fluid_settings_t* settings = nullptr;
+  std::atomic<fluid_synth_t*> synth{nullptr};
+
+  std::thread thread;
+};
+
+SdlEngine::SdlEngine(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+SdlEngine::SdlEngine() : SdlEngine(Options{}) {}
+SdlEngine::~SdlEngine() = default;
+
+void SdlEngine::setCompletionHandler(Completion handler) {
+  std::lock_guard lock(impl_->mix);
+  impl_->completion = std::move(handler);
+}
+
+VoiceId SdlEngine::open(const std::string& path) {
+  // Decoding happens here, on the caller's thread, never in the callback.
+  std::shared_ptr<const Pcm> pcm;
+  std::shared_ptr<const MidiSong> song;
+  if (endsWith(path, ".wav")) {
+    pcm = loadWav(path, impl_->options.sampleRate);
+    if (!pcm) return kNoVoice;
+  } else if (endsWith(path, ".mid")) {
+    if (impl_->soundfont.empty()) return kNoVoice;  // without a soundfont melodies stay closed
+    auto parsed = loadMidi(path, impl_->options.sampleRate);
+    if (!parsed) return kNoVoice;
+    song = std::make_shared<const MidiSong>(std::move(*parsed));
+  } else {
+    return kNoVoice;
+  }
+
+  std::lock_guard lock(impl_->mix);
+  auto free = std::find_if(impl_->slots.begin(), impl_->slots.end(),
+                           [](const Impl::Slot& s) { return s.id == kNoVoice; });
+  if (free == impl_->slots.end()) return kNoVoice;
+  int block = -1;
+  if (song) {
+    auto b = std::find(impl_->blocks.begin(), impl_->blocks.end(), Impl::Block::Free);
+    if (b == impl_->blocks.end()) return kNoVoice;
+    *b = Impl::Block::Used;
+    block = static_cast<int>(b - impl_->blocks.begin());
+  }
+  *free = Impl::Slot{};
+  free->id = impl_->nextVoice++;
+  free->pcm = std::move(pcm);
+  free->song = std::move(song);
+  free->block = block;
+  free->silence = block >= 0;
+  return free->id;
+}
+
+std::uint64_t SdlEngine::play(VoiceId voice) {
+  std::uint64_t playback = 0;
+  {
+    std::lock_guard lock(impl_->mix);
+    Impl::Slot* slot = impl_->find(voice);
+    if (!slot || slot->playing || slot->atEnd) return 0;
+    slot->playing = true;
+    slot->playback = playback = impl_->nextPlayback++;
+    if (!impl_->ready) return playback;  // the engine's thread starts the stream when ready
+  }
+  impl_->resume();
+  return playback;
+}
+
+void SdlEngine::rewind(VoiceId voice) {
+  std::lock_guard lock(impl_->mix);
+  Impl::Slot* slot = impl_->find(voice);
+  if (!slot) return;
+  slot->playing = false;
+  slot->atEnd = false;
+  slot->pos = 0;
+  slot->nextEvent = 0;
+  slot->silence = slot->song != nullptr;
+}
+
+void SdlEngine::close(VoiceId voice) {
+  std::shared_ptr<const Pcm> pcm;  // released after the lock, never in the callback
+  std::shared_ptr<const MidiSong> song;
+  {
+    std::lock_guard lock(impl_->mix);
+    Impl::Slot* slot = impl_->find(voice);
+    if (!slot) return;
+    pcm = std::move(slot->pcm);
+    song = std::move(slot->song);
+    if (slot->block >= 0) impl_->blocks[slot->block] = Impl::Block::Silencing;
+    *slot = Impl::Slot{};
+  }
+}
+
+void SdlEngine::waitUntilReady() {
+  std::unique_lock lock(impl_->mix);
+  impl_->wake.wait(lock, [this] { return impl_->ready; });
+}
+
+void SdlEngine::render(float* out, int frames) {
+  std::lock_guard lock(impl_->mix);
+  impl_->render(out, frames);
+}
+
+bool SdlEngine::outputPaused() const { return impl_->paused; }
+
+bool SdlEngine::hasSynth() const { return impl_->synth.load() != nullptr; }
+
+}  // namespace audio

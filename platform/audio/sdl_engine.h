@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_engine.h"
+
+namespace audio {
+
+// The real engine: one SDL output stream, WAV files converted once at open, MIDI sequenced by
+// our own reader into one shared FluidSynth synthesiser (a block of sixteen channels for each
+// melody), everything mixed in the audio callback. The device and the soundfont are opened on
+// a thread of the engine's own, so they never hold up the first window; without an audio
+// device the engine plays into SDL's dummy driver, so melodies still end on time.
+class SdlEngine final : public AudioEngine {
+ public:
+  struct Options {
+    std::vector<std::string> soundfonts;  // empty: the usual places
+    int sampleRate = 44100;
+    int bufferFrames = 512;
+    std::string applicationName = "Twenty-One";
+    bool openDevice = true;  // false: no output at all; render() drives the mixer
+  };
+
+  explicit SdlEngine(Options options);
+  SdlEngine();
+  ~SdlEngine() override;
+
+  void setCompletionHandler(Completion handler) override;
+  VoiceId open(const std::string& path) override;
+  std::uint64_t play(VoiceId voice) override;
+  void rewind(VoiceId voice) override;
+  void close(VoiceId voice) override;
+
+  // Blocks until the device and the soundfont are ready (tests and benchmarks).
+  void waitUntilReady();
+  // Mixes interleaved stereo frames as the audio callback does; for an engine without a device.
+  void render(float* out, int frames);
+  // True while the output stream is paused because nothing sounds.
+  bool outputPaused() const;
+  bool hasSynth() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace audio

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Small media files written by the tests themselves.
+namespace media_files {
+
+inline void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Appends one by one: GCC 12 warns falsely about range inserts into small vectors.
+inline void append(std::vector<std::uint8_t>& b, std::initializer_list<std::uint8_t> bytes) {
+  for (std::uint8_t v : bytes) b.push_back(v);
+}
+
+inline void put16(std::vector<std::uint8_t>& b, unsigned v) {
+  b.push_back(v & 0xFF);
+  b.push_back((v >> 8) & 0xFF);
+}
+inline void put32(std::vector<std::uint8_t>& b, unsigned v) {
+  put16(b, v & 0xFFFF);
+  put16(b, v >> 16);
+}
+
+// Mono 16-bit PCM at 44100 Hz: a sine of the given frequency and amplitude.
+inline std::vector<std::uint8_t> wav(double seconds, double frequency, double amplitude) {
+  const unsigned frames = static_cast<unsigned>(seconds * 44100);
+  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
+  put32(b, 36 + frames * 2);
+  for (char c : std::string("WAVEfmt ")) b.push_back(c);
+  put32(b, 16);
+  put16(b, 1);
+  put16(b, 1);
+  put32(b, 44100);
+  put32(b, 88200);
+  put16(b, 2);
+  put16(b, 16);
+  for (char c : std::string("data")) b.push_back(c);
+  put32(b, frames * 2);
+  for (unsigned i = 0; i < frames; ++i) {
+    const double v = amplitude * std::sin(2 * M_PI * frequency * i / 44100.0);
+    put16(b, static_cast<unsigned>(static_cast<int>(std::lround(v * 32767)) & 0xFFFF));
+  }
+  return b;
+}
+
+// A format-0 file at 120 beats a minute: a piano note held for `beats` quarter notes.
+inline std::vector<std::uint8_t> midi(int beats) {
+  std::vector<std::uint8_t> track{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
+                                  0x00, 0xC0, 0x00,                          // piano
+                                  0x00, 0x90, 60, 100};
+  const unsigned ticks = 480u * beats;
+  // Variable-length delta.
+  std::vector<std::uint8_t> delta;
+  unsigned v = ticks;
+  delta.insert(delta.begin(), v & 0x7F);
+  while (v >>= 7) delta.insert(delta.begin(), 0x80 | (v & 0x7F));
+  for (std::uint8_t d : delta) track.push_back(d);
+  append(track, {0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
+  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
+                              'M', 'T', 'r', 'k'};
+  const auto n = static_cast<unsigned>(track.size());
+  append(b, {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+              static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+  for (std::uint8_t v : track) b.push_back(v);
+  return b;
+}
+
+}  // namespace media_files

@@ -1,0 +1,203 @@
+#include "platform/audio/sdl_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "tests/audio/media_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class Folder {
+ public:
+  Folder() : path_(fs::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~Folder() { fs::remove_all(path_); }
+  std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    media_files::write(path_ / name, bytes);
+    return (path_ / name).string();
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Collects completions from the engine's thread.
+struct Completions {
+  void attach(audio::SdlEngine& engine) {
+    start = Clock::now();
+    engine.setCompletionHandler([this](audio::VoiceId v, std::uint64_t playback) {
+      std::lock_guard lock(mutex);
+      seen.push_back({v, playback, std::chrono::duration<double>(Clock::now() - start).count()});
+      changed.notify_all();
+    });
+  }
+  bool waitFor(std::size_t count, double seconds) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::duration<double>(seconds),
+                            [&] { return seen.size() >= count; });
+  }
+  struct Seen {
+    audio::VoiceId voice;
+    std::uint64_t playback;
+    double at;
+  };
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<Seen> seen;
+  Clock::time_point start;
+};
+
+audio::SdlEngine::Options dummyOutput() {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return {};
+}
+
+TEST(SdlEngine, FilesThatCannotPlayLeaveTheDeviceClosed) {
+  Folder folder;
+  const auto wav = media_files::wav(0.2, 440, 0.5);
+  const auto mid = media_files::midi(1);
+  const struct {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"missing", "/nonexistent/1.wav"},
+      {"empty", folder.file("empty.wav", {})},
+      {"cut short in its header", folder.file("cut.wav", {wav.begin(), wav.begin() + 30})},
+      {"not audio", folder.file("text.wav", {'h', 'e', 'l', 'l', 'o'})},
+      {"a melody that is not MIDI", folder.file("text.mid", {'M', 'T', 'h', 'd', 0, 0})},
+      {"a melody cut short", folder.file("cut.mid", {mid.begin(), mid.begin() + 25})},
+      {"a kind of media we do not play", folder.file("song.mp3", wav)},
+  };
+  audio::SdlEngine::Options options;
+  options.openDevice = false;
+  audio::SdlEngine engine(options);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(engine.open(c.path), audio::kNoVoice);
+  }
+  EXPECT_NE(engine.open(folder.file("good.wav", wav)), audio::kNoVoice);
+  EXPECT_NE(engine.open(folder.file("good.mid", mid)), audio::kNoVoice);
+}
+
+TEST(SdlEngine, WithoutASoundfontMelodiesStayClosedAndCuesStillOpen) {
+  Folder folder;
+  audio::SdlEngine::Options options;
+  options.openDevice = false;
+  options.soundfonts = {"/nonexistent/none.sf2"};
+  audio::SdlEngine engine(options);
+  EXPECT_EQ(engine.open(folder.file("a.mid", media_files::midi(1))), audio::kNoVoice);
+  EXPECT_NE(engine.open(folder.file("a.wav", media_files::wav(0.1, 440, 0.5))),
+            audio::kNoVoice);
+}
+
+TEST(SdlEngine, ACueAndAMelodyPlayToTheirEndAndCompleteOnceOnTime) {
+  Folder folder;
+  audio::SdlEngine engine(dummyOutput());
+  Completions completions;
+  const auto cue = engine.open(folder.file("cue.wav", media_files::wav(0.3, 440, 0.5)));
+  const auto melody = engine.open(folder.file("tune.mid", media_files::midi(1)));  // 0.5 s
+  ASSERT_NE(cue, audio::kNoVoice);
+  ASSERT_NE(melody, audio::kNoVoice);
+  engine.waitUntilReady();
+  completions.attach(engine);
+  const auto cuePlayback = engine.play(cue);
+  const auto melodyPlayback = engine.play(melody);
+  ASSERT_TRUE(completions.waitFor(2, 5));
+  // Nothing more comes once both have ended.
+  EXPECT_FALSE(completions.waitFor(3, 0.5));
+  ASSERT_EQ(completions.seen.size(), 2u);
+  EXPECT_EQ(completions.seen[0].voice, cue);
+  EXPECT_EQ(completions.seen[0].playback, cuePlayback);
+  EXPECT_NEAR(completions.seen[0].at, 0.3, 0.15);
+  EXPECT_EQ(completions.seen[1].voice, melody);
+  EXPECT_EQ(completions.seen[1].playback, melodyPlayback);
+  // The end of the last note, not the synthesiser's dying tail.
+  EXPECT_NEAR(completions.seen[1].at, 0.5, 0.15);
+  // A device at its end sounds nothing more.
+  EXPECT_EQ(engine.play(cue), 0u);
+}
+
+TEST(SdlEngine, PlaybacksCutShortByRewindOrCloseRaiseNoCompletion) {
+  Folder folder;
+  audio::SdlEngine engine(dummyOutput());
+  Completions completions;
+  const auto cue = engine.open(folder.file("cue.wav", media_files::wav(0.3, 440, 0.5)));
+  const auto melody = engine.open(folder.file("tune.mid", media_files::midi(1)));
+  engine.waitUntilReady();
+  completions.attach(engine);
+  engine.play(cue);
+  engine.play(melody);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  engine.rewind(cue);
+  engine.close(melody);
+  EXPECT_FALSE(completions.waitFor(1, 1.0));
+  // A rewound cue plays again from its start.
+  EXPECT_NE(engine.play(cue), 0u);
+  EXPECT_TRUE(completions.waitFor(1, 2));
+}
+
+TEST(SdlEngine, WithoutAnAudioDeviceAMelodyStillEndsOnTime) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Folder folder;
+  audio::SdlEngine engine;
+  Completions completions;
+  const auto melody = engine.open(folder.file("tune.mid", media_files::midi(1)));
+  engine.waitUntilReady();
+  completions.attach(engine);
+  engine.play(melody);
+  ASSERT_TRUE(completions.waitFor(1, 5));
+  EXPECT_NEAR(completions.seen[0].at, 0.5, 0.2);
+}
+
+TEST(SdlEngine, AFileThatVanishesAfterOpenStillPlaysAndTheStreamPausesAfterwards) {
+  Folder folder;
+  audio::SdlEngine engine(dummyOutput());
+  Completions completions;
+  const std::string path = folder.file("cue.wav", media_files::wav(0.1, 440, 0.5));
+  const auto cue = engine.open(path);
+  fs::remove(path);
+  engine.waitUntilReady();
+  completions.attach(engine);
+  engine.play(cue);
+  ASSERT_TRUE(completions.waitFor(1, 3));
+  const auto deadline = Clock::now() + std::chrono::seconds(2);
+  while (!engine.outputPaused() && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(engine.outputPaused());
+}
+
+TEST(SdlEngine, TwoCuesSoundingTogetherAreMixed) {
+  Folder folder;
+  const std::string a = folder.file("a.wav", media_files::wav(0.1, 440, 0.3));
+  const std::string b = folder.file("b.wav", media_files::wav(0.1, 660, 0.2));
+  auto renderOf = [](std::vector<std::string> files) {
+    audio::SdlEngine::Options options;
+    options.openDevice = false;
+    audio::SdlEngine engine(options);
+    for (const auto& f : files) engine.play(engine.open(f));
+    std::vector<float> out(2 * 2048);
+    engine.render(out.data(), 2048);
+    return out;
+  };
+  const auto alone1 = renderOf({a});
+  const auto alone2 = renderOf({b});
+  const auto both = renderOf({a, b});
+  double energy = 0;
+  for (std::size_t i = 0; i < both.size(); ++i) {
+    ASSERT_NEAR(both[i], alone1[i] + alone2[i], 1e-6) << "sample " << i;
+    energy += both[i] * both[i];
+  }
+  EXPECT_GT(energy, 10.0);  // it really sounds
+}
+
+}  // namespace
