@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/mixing_random.h"
-#include "platform/audio/silent_engine.h"
+#include "platform/audio/sdl_engine.h"
 #include "platform/desktop/binding.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/fonts.h"
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   forms::Application app(clock, services);
   desktop::Binding binding(app);
 
-  audio::SilentEngine engine;
+  audio::SdlEngine engine;
   sound::MediaSystem media(app, engine);
   game::MixingRandom random;
 
@@ -35,6 +35,12 @@ int main(int argc, char* argv[]) {
   });
 
   app.show(table::Form1::kName);
+  // The table music starts with the table, as the title window will hand it over.
+  if (auto* table = app.find<table::Form1>(table::Form1::kName)) {
+    table->table.MMControl2.FileName = "1.mid";
+    table->table.MMControl2.Command("Open");
+    table->table.MMControl2.Command("Play");
+  }
   const int status = app.ended() ? 0 : QApplication::exec();
   app.unloadAll();
   return status;

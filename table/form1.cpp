@@ -6,6 +6,8 @@
 
 #include "assets/picture_list.h"
 #include "game/card.h"
+#include "platform/forms/application.h"
+#include "sound/sound_menus.h"
 
 namespace table {
 
@@ -102,6 +104,15 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
       About(*this, "About", &File),
       Home(*this, "Home", &File) {
   layOut();
+  OffSound.Click = [this] { OffSound_Click(); };
+  OnSound.Click = [this] { OnSound_Click(); };
+  for (const auto& m : sound::kMusicItems) {
+    find<forms::MenuItem>(std::string(m.item))->Click = [this, file = m.file] {
+      sound::playMelody(table.MMControl2, file);
+    };
+  }
+  NoMusic.Click = [this] { NoMusic_Click(); };
+  table.MMControl2.Done = [this] { MMControl2_Done(); };
 }
 
 void Form1::layOut() {
@@ -209,5 +220,20 @@ void Form1::layOut() {
 }
 
 void Form1::Form_Load() { table.Form_Load(); }
+
+void Form1::Form_Activate() {
+  app().unload("Form2");
+  // No rewind: the cue sounds only while the device still stands at its start.
+  table.MMControl7.Command("Play");
+}
+
+void Form1::OffSound_Click() { sound::soundOff(*this); }
+
+void Form1::OnSound_Click() { sound::soundOn(*this); }
+
+void Form1::NoMusic_Click() { table.MMControl2.Command("Close"); }
+
+// The table music plays each melody once.
+void Form1::MMControl2_Done() { table.MMControl2.Command("Close"); }
 
 }  // namespace table

@@ -38,6 +38,12 @@ class Form1 : public forms::Form {
   forms::MenuItem About, Home;
 
   void Form_Load() override;
+  void Form_Activate() override;
+
+  void OffSound_Click();
+  void OnSound_Click();
+  void NoMusic_Click();
+  void MMControl2_Done();
 
  private:
   void layOut();
