@@ -93,10 +93,12 @@ struct SdlEngine::Impl {
       std::copy_n(completed.begin(), count, done.begin());
       completedCount = 0;
       const bool idle = std::exchange(idleNoticed, false);
-      Completion handler = completion;
       lock.unlock();
-      for (int i = 0; i < count; ++i) {
-        if (handler) handler(done[i].first, done[i].second);
+      {
+        std::lock_guard calling(handlerMutex);
+        for (int i = 0; i < count; ++i) {
+          if (completion) completion(done[i].first, done[i].second);
+        }
       }
       if (idle) pauseIfIdle();
       lock.lock();
@@ -122,6 +124,8 @@ struct SdlEngine::Impl {
       }
     }
     if (!options.openDevice) return;
+    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would not end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
@@ -295,6 +299,7 @@ struct SdlEngine::Impl {
   Options options;
   std::string soundfont;
   int tailLength = 0;
+  std::mutex handlerMutex;  // held while the handler runs, so replacing it waits for that
   Completion completion;
 
   std::mutex mix;  // guards the slots; held briefly, also by the audio callback
@@ -327,7 +332,7 @@ SdlEngine::SdlEngine() : SdlEngine(Options{}) {}
 SdlEngine::~SdlEngine() = default;
 
 void SdlEngine::setCompletionHandler(Completion handler) {
-  std::lock_guard lock(impl_->mix);
+  std::lock_guard lock(impl_->handlerMutex);
   impl_->completion = std::move(handler);
 }
 
