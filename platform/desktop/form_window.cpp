@@ -1,6 +1,7 @@
 #include "platform/desktop/form_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,6 +106,10 @@ void FormWindow::build() {
     } else if (dynamic_cast<forms::StatusBar*>(control)) {
       auto* bar = new QStatusBar(client_);
       bar->setSizeGripEnabled(false);
+      bar->setAutoFillBackground(true);
+      QPalette palette = bar->palette();  // the desktop's colour, not the form's background
+      palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+      bar->setPalette(palette);
       bar->addWidget(new QLabel(bar), 1);
       w = bar;
     } else {
