@@ -1,7 +1,6 @@
 // Twenty-One: twenty-one against the bank with a 36-card deck.
 
 #include <QApplication>
-#include <memory>
 
 #include "game/mixing_random.h"
 #include "platform/audio/sdl_engine.h"
@@ -11,7 +10,8 @@
 #include "platform/forms/application.h"
 #include "platform/forms/system_clock.h"
 #include "sound/media_system.h"
-#include "table/form1.h"
+#include "app/windows.h"
+#include "screens/class_variables.h"
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
@@ -30,17 +30,11 @@ int main(int argc, char* argv[]) {
   sound::MediaSystem media(app, engine);
   game::MixingRandom random;
 
-  app.registerForm(table::Form1::kName, [&](forms::Application& a) {
-    return std::make_unique<table::Form1>(a, media, random);
-  });
+  screens::ClassVariables classVariables;
+  app::registerWindows(app, media, random, classVariables);
 
-  app.show(table::Form1::kName);
-  // The table music starts with the table, as the title window will hand it over.
-  if (auto* table = app.find<table::Form1>(table::Form1::kName)) {
-    table->table.MMControl2.FileName = "1.mid";
-    table->table.MMControl2.Command("Open");
-    table->table.MMControl2.Command("Play");
-  }
+  // The program has no start-up routine of its own: the title window takes it from here.
+  app.show("Form2");
   const int status = app.ended() ? 0 : QApplication::exec();
   app.unloadAll();
   return status;

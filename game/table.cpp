@@ -17,6 +17,19 @@ constexpr int kDealerInterval = 500;
 constexpr int kOpenCardInterval = 500;
 constexpr int kFlashInterval = 100;
 
+// Places on the table, in twips.
+constexpr int kCardStep = 1080;
+constexpr int kBeforeFirstCard = -720;
+constexpr int kPlayersRow = 1920;
+constexpr int kDealersRow = 360;
+constexpr int kOpenCardLeft = 8000;
+constexpr int kOpenCardTop = 1200;
+constexpr int kFlashSlot = 6;
+
+constexpr int kRuin = -999;       // below this, "Begin" ends the game
+constexpr int kPrize = 1000;      // from here "Advantage" is offered
+constexpr int kHighestStake = 1000;
+
 }  // namespace
 
 Table::Table(forms::Form& window, sound::MediaSystem& media, Random& random)
@@ -59,7 +72,16 @@ Table::Table(forms::Form& window, sound::MediaSystem& media, Random& random)
       MMControl12(window, "MMControl12", media),
       window_(window),
       random_(random) {
+  Timer1.Tick = [this] { Timer1_Timer(); };
+  Timer2.Tick = [this] { Timer2_Timer(); };
   Timer3.Tick = [this] { Timer3_Timer(); };
+  Timer4.Tick = [this] { Timer4_Timer(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Command6.Click = [this] { Command6_Click(); };
 }
 
 forms::Picture& Table::face(int rank, int suit) {
@@ -82,9 +104,30 @@ bool Table::draw(const std::function<bool()>& abandon) {
   return drawCard(s, random_, window_.app().clock(), abandon);
 }
 
+void Table::sound(sound::MediaDevice& cue) {
+  cue.Command("Prev");
+  cue.Command("Play");
+}
+
+void Table::setRoundLine() {
+  StatusBar1.SimpleText = " You has play " + s.RoundNumber.text() + " once ";
+}
+
+void Table::settle(Winner winner) {
+  if (winner == Winner::Bank) {
+    s.BankMoney += s.Stake;
+    s.PlayerMoney -= s.Stake;
+  } else {
+    s.BankMoney -= s.Stake;
+    s.PlayerMoney += s.Stake;
+  }
+  Label2[0].Caption = s.BankMoney.text();
+  Label2[1].Caption = s.PlayerMoney.text();
+}
+
 void Table::Form_Load() {
   random_.seed(window_.app().clock().secondsSinceMidnight());
-  s.NextCardLeft = -720;
+  s.NextCardLeft = kBeforeFirstCard;
   s.PlayerMoney = 100;
   s.BankMoney = 100;
   s.Stake = 10;
@@ -102,6 +145,214 @@ void Table::Form_Load() {
     s.UsedRank[i] = -1;
   }
   Timer3.Enabled = true;
+}
+
+void Table::Command1_Click() {
+  for (;;) {
+    ++s.CardsDrawn;
+    s.NextCardLeft += kCardStep;
+    // The open card's slot goes when Timer2 shows the card.
+    if (s.CardsDrawn != 2 && s.CardsDrawn < kBackSlots) backs()[s.CardsDrawn - 1].Visible = false;
+    const bool drawn = draw([this] {
+      if (s.CardsDrawn <= 9) return false;
+      Command1.Visible = false;
+      return true;
+    });
+    if (!drawn) return;
+
+    forms::Picture& card = face(s.DrawnRank, s.DrawnSuit);
+    card.Left = s.NextCardLeft;
+    if (s.CardsDrawn != 2) {
+      card.Visible = true;
+      s.PlayerPoints += kPoints[s.DrawnRank];
+    }
+    Label1[1].Caption = s.PlayerPoints.text();
+    if (s.PlayerPoints == 21) sound(MMControl1);
+
+    if (s.PlayerPoints == 22 && s.CardsDrawn == 3) {
+      endPlayersRound(MMControl12, true, Winner::Player);
+      return;
+    }
+    if (s.PlayerPoints > 21) {
+      endPlayersRound(MMControl6, false, Winner::Bank);
+      return;
+    }
+    if (s.CardsDrawn > 6) {
+      endPlayersRound(MMControl10, false, Winner::Player);
+      return;
+    }
+    if (s.CardsDrawn != 1 && s.PlayerPoints != 21) sound(MMControl1);
+    if (s.CardsDrawn != 1) break;  // the first card's press deals the open card too
+  }
+  if (s.CardsDrawn == 2) {
+    Command1.Visible = false;
+    Command2.Visible = false;
+    Timer2.Enabled = true;
+  }
+  Command4.Visible = false;
+  Command5.Visible = false;
+}
+
+void Table::endPlayersRound(sound::MediaDevice& cue, bool twoAces, Winner winner) {
+  Command1.Visible = false;
+  Command2.Visible = false;
+  Command3.Visible = true;
+  setRoundLine();
+  sound(cue);
+  if (twoAces) {
+    s.Stake *= 2;
+    Label2[2].Caption = s.Stake.text();
+  }
+  settle(winner);
+}
+
+void Table::Timer2_Timer() {
+  sound(MMControl1);
+  if (s.CardsDrawn == 2) backs()[1].Visible = false;
+  forms::Picture& open = face(s.DrawnRank, s.DrawnSuit);
+  open.Left = kOpenCardLeft;
+  open.Top = kOpenCardTop;
+  open.Visible = true;
+  s.NextCardLeft -= kCardStep;
+  Timer2.Enabled = false;
+  Command1.Visible = true;
+  Command2.Visible = true;
+}
+
+void Table::Command2_Click() {
+  Command1.Visible = false;
+  Command2.Visible = false;
+  s.DealerDraws = 0;
+  s.NextCardLeft = kBeforeFirstCard;
+  Label1[1].Caption = s.PlayerPoints.text();
+  Timer1.Enabled = true;
+}
+
+void Table::Timer1_Timer() {
+  const int d = s.DealerPoints;
+  const int n = s.DealerDraws;
+  if (d == 22 && n == 2) {
+    Command3.Visible = true;
+    setRoundLine();
+    sound(MMControl12);
+    s.Stake *= 2;
+    Label2[2].Caption = s.Stake.text();
+    settle(Winner::Bank);
+    Timer1.Enabled = false;
+  } else if (d > 21) {
+    Command3.Visible = true;
+    Label1[0].Caption = s.DealerPoints.text();
+    sound(MMControl5);
+    setRoundLine();
+    Timer1.Enabled = false;
+    settle(Winner::Player);
+  } else if (n == 6) {
+    Command3.Visible = true;
+    Label1[0].Caption = s.DealerPoints.text();
+    sound(MMControl10);
+    setRoundLine();
+    settle(Winner::Bank);
+    Timer1.Enabled = false;
+  } else if (d > 17) {
+    Command3.Visible = true;
+    Label1[0].Caption = s.DealerPoints.text();
+    setRoundLine();
+    // Each check reads the totals anew; exactly one holds.
+    if (s.DealerPoints == 21 && s.PlayerPoints != 21) {
+      settle(Winner::Bank);
+      sound(MMControl4);
+      MMControl2.Command("Close");
+      window_.app().show("Form8");
+    }
+    if (s.DealerPoints > s.PlayerPoints && s.DealerPoints != 21) {
+      settle(Winner::Bank);
+      sound(MMControl11);
+    }
+    if (s.DealerPoints < s.PlayerPoints) {
+      settle(Winner::Player);
+      sound(MMControl8);
+    }
+    if (s.DealerPoints == s.PlayerPoints) sound(MMControl9);
+    Timer1.Enabled = false;
+  } else {
+    ++s.DealerDraws;
+    ++s.CardsDrawn;
+    if (s.CardsDrawn < kBackSlots) {
+      backs()[s.CardsDrawn - 1].Visible = false;
+    } else {
+      // Beyond the fan: slot 6 flashes for a moment at each card.
+      backs()[kFlashSlot].Visible = true;
+      Timer4.Enabled = true;
+    }
+    s.NextCardLeft += kCardStep;
+    draw();
+    forms::Picture& card = face(s.DrawnRank, s.DrawnSuit);
+    card.Left = s.NextCardLeft;
+    card.Top = kDealersRow;
+    card.Visible = true;
+    s.DealerPoints += kPoints[s.DrawnRank];
+    Label1[0].Caption = s.DealerPoints.text();
+    sound(MMControl1);
+  }
+}
+
+void Table::Timer4_Timer() {
+  backs()[kFlashSlot].Visible = false;
+  Timer4.Enabled = false;
+}
+
+void Table::Command3_Click() {
+  forms::Application& app = window_.app();
+  if (s.PlayerMoney < kRuin) {
+    app.unload("Form1");
+    app.show("Form4");
+    return;
+  }
+  Command6.Visible = s.PlayerMoney >= kPrize;
+  if (s.PlayerMoney < kPrize) app.hide("Form3");
+  sound(MMControl7);
+  Timer3.Enabled = true;
+  Command4.Visible = true;
+  Command5.Visible = true;
+  Command3.Visible = false;
+  Command2.Visible = false;
+  Command1.Visible = true;
+  Label1[0].Caption = "";
+  Label1[1].Caption = "";
+  s.CardsDrawn = 0;
+  s.PlayerPoints = 0;
+  s.DealerPoints = 0;
+  s.NextCardLeft = kBeforeFirstCard;
+  ++s.RoundNumber;
+  s.AnimStep = 0;
+  for (s.AnimStep = 0; s.AnimStep < kSuits; ++s.AnimStep) {
+    for (int rank = 0; rank < kRanks; ++rank) face(rank, s.AnimStep).Visible = false;
+    for (int rank = 0; rank < kRanks; ++rank) face(rank, s.AnimStep).Left = kBeforeFirstCard;
+    for (int rank = 0; rank < kRanks; ++rank) face(rank, s.AnimStep).Top = kPlayersRow;
+  }
+  for (s.AnimStep = 0; s.AnimStep < kDeckSlot; ++s.AnimStep) backs()[s.AnimStep].Visible = false;
+  for (int d = 0; d < 4; ++d) design(d)[kDeckSlot].Visible = false;
+  s.AnimStep = 0;
+  random_.seed(app.clock().secondsSinceMidnight());
+}
+
+void Table::Command4_Click() {
+  if (s.Stake > s.StakeStep) {
+    s.Stake -= s.StakeStep;
+    Label2[2].Caption = s.Stake.text();
+  }
+}
+
+void Table::Command5_Click() {
+  if (s.Stake < s.PlayerMoney && s.Stake < kHighestStake) {
+    s.Stake += s.StakeStep;
+    Label2[2].Caption = s.Stake.text();
+  }
+}
+
+void Table::Command6_Click() {
+  MMControl2.Command("Close");
+  if (claimPrize) claimPrize(s.PlayerMoney);
 }
 
 void Table::Timer3_Timer() {

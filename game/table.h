@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/random.h"
 #include "game/table_state.h"
 #include "platform/forms/button.h"
@@ -47,13 +49,32 @@ class Table {
   // The back pictures of the design in use.
   forms::ControlArray<forms::Picture>& backs();
 
+  // What the table asks of the windows around it.
+  std::function<void(int playerMoney)> claimPrize;
+
   void Form_Load();
-  void Timer3_Timer();
+  void Command1_Click();  // Give
+  void Timer2_Timer();    // the open card
+  void Command2_Click();  // Be enough
+  void Timer1_Timer();    // the dealer's step
+  void Timer4_Timer();    // slot 6 after its flash
+  void Command3_Click();  // Begin
+  void Command4_Click();  // Below
+  void Command5_Click();  // Upwards
+  void Command6_Click();  // Advantage
+  void Timer3_Timer();    // the fan
 
   // Draws the next card into DrawnSuit/DrawnRank; see game::drawCard.
   bool draw(const std::function<bool()>& abandon = nullptr);
 
  private:
+  enum class Winner { Bank, Player };
+
+  static void sound(sound::MediaDevice& cue);
+  void setRoundLine();
+  void settle(Winner winner);
+  void endPlayersRound(sound::MediaDevice& cue, bool twoAces, Winner winner);
+
   forms::Form& window_;
   Random& random_;
 };

@@ -112,6 +112,8 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
     };
   }
   NoMusic.Click = [this] { NoMusic_Click(); };
+  About.Click = [this] { About_Click(); };
+  Home.Click = [this] { Home_Click(); };
   table.MMControl2.Done = [this] { MMControl2_Done(); };
 }
 
@@ -225,6 +227,19 @@ void Form1::Form_Activate() {
   app().unload("Form2");
   // No rewind: the cue sounds only while the device still stands at its start.
   table.MMControl7.Command("Play");
+}
+
+void Form1::Form_Unload() { app().unload("Form2"); }
+
+// The title window comes back over the running game; its own load starts its melody.
+void Form1::About_Click() {
+  table.MMControl2.Command("Close");
+  app().load("Form2");
+  app().show("Form2");
+}
+
+void Form1::Home_Click() {
+  if (leaveTable) leaveTable(table.s.PlayerMoney);
 }
 
 void Form1::OffSound_Click() { sound::soundOff(*this); }

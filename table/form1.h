@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,9 +38,15 @@ class Form1 : public forms::Form {
   forms::MenuItem Music, Mus1, Mus2, Mus3, NoMusic;
   forms::MenuItem About, Home;
 
+  // What the menu asks of the windows around the table.
+  std::function<void(int playerMoney)> leaveTable;
+
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Unload() override;
 
+  void About_Click();
+  void Home_Click();
   void OffSound_Click();
   void OnSound_Click();
   void NoMusic_Click();

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace forms {
+class Application;
+}
+namespace game {
+class Random;
+}
+namespace screens {
+struct ClassVariables;
+}
+namespace sound {
+class MediaSystem;
+}
+
+namespace app {
+
+// Registers every window of the game by name, wired to one another as the game plays them.
+void registerWindows(forms::Application& app, sound::MediaSystem& media, game::Random& random,
+                     screens::ClassVariables& classVariables);
+
+}  // namespace app

@@ -1,0 +1,94 @@
+#include "screens/form2.h"
+
+#include <cassert>
+
+#include "assets/picture_list.h"
+#include "platform/forms/application.h"
+#include "screens/melody.h"
+
+namespace screens {
+
+namespace {
+
+constexpr double kWidth = 5235;
+constexpr double kHeight = 3750;
+constexpr double kCardLeft = 3120;
+constexpr double kCardTop = 960;
+constexpr double kCardWidth = 1065;
+constexpr double kCardHeight = 1440;
+constexpr int kKing = 3;
+constexpr int kDiamonds = 0;
+
+}  // namespace
+
+Form2::Form2(forms::Application& app, sound::MediaSystem& media)
+    : forms::Form(app, kName),
+      MMControl1(*this, "MMControl1", media),
+      Image2(*this, "Image2"),
+      Image1(*this, "Image1") {
+  Border = forms::BorderStyle::FixedSingle;
+  ControlBox = false;
+  ShowInTaskbar = true;
+  StartUpPosition = forms::StartPosition::CenterScreen;
+  Width = kWidth;
+  Height = kHeight;
+  Icon = "title.ico";
+  MouseIcon = "mouse.ico";
+  MousePointer = forms::Pointer::Custom;
+
+  Image2.Image = assets::cardPicture(kKing, kDiamonds);
+  Image2.place(kCardLeft, kCardTop, kCardWidth, kCardHeight);
+  Image2.Visible = false;
+  Image1.Image = "title.bmp";
+  Image1.place(0, 0, kWidth, kHeight);
+  setStackingFrontToBack({&Image2, &Image1});
+
+  Image1.MouseMove = [this] { Image1_MouseMove(); };
+  Image1.Click = [this] { Image1_Click(); };
+  Image2.Click = [this] { Image2_Click(); };
+  MMControl1.Done = [this] { MMControl1_Done(); };
+}
+
+void Form2::Form_Load() {
+  // Taken from the picture, so the window fits it whatever the design size was.
+  Width = Image1.Width();
+  Height = Image1.Height();
+  if (app().services().anotherCopyRunning()) {
+    app().services().messageBox(kRunningCopyMessage);
+    app().end();
+    return;
+  }
+  startMelody(MMControl1, "0.mid");
+}
+
+void Form2::Image1_MouseMove() {
+  Image2.Visible = true;
+}
+
+void Form2::Image1_Click() {
+  EnterTable();
+}
+
+void Form2::Image2_Click() {
+  Image2.Visible = false;
+  EnterTable();
+}
+
+void Form2::MMControl1_Done() {
+  EnterTable();
+}
+
+void Form2::EnterTable() {
+  MMControl1.Command("Close");
+  MousePointer = forms::Pointer::Hourglass;
+  // Coming back through "About", the table is loaded already and keeps its game.
+  app().load(kTableName);
+  sound::MediaDevice* music = tableMusic(app());
+  assert(music);
+  startMelody(*music, "1.mid");
+  MousePointer = forms::Pointer::Custom;
+  app().unload(kName);
+  app().show(kTableName);
+}
+
+}  // namespace screens

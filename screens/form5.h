@@ -1,0 +1,15 @@
+#pragma once
+
+#include "screens/full_screen_picture.h"
+
+namespace screens {
+
+// The further prize picture behind the prize window's hidden spot.
+class Form5 : public FullScreenPicture {
+ public:
+  static constexpr const char* kName = "Form5";
+
+  explicit Form5(forms::Application& app);
+};
+
+}  // namespace screens

@@ -1,0 +1,10 @@
+#include "screens/form6.h"
+
+namespace screens {
+
+Form6::Form6(forms::Application& app)
+    : FullScreenPicture(app, kName,
+                        {forms::Color::system(forms::Color::Role::AppWorkspace), "prize-wide.jpg",
+                         15360, 11520}) {}
+
+}  // namespace screens

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "screens/full_screen_picture.h"
+
+namespace screens {
+
+// The prize picture behind the big prize's hidden spot.
+class Form6 : public FullScreenPicture {
+ public:
+  static constexpr const char* kName = "Form6";
+
+  explicit Form6(forms::Application& app);
+};
+
+}  // namespace screens

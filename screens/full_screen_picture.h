@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/forms/color.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture.h"
+
+namespace screens {
+
+// A borderless window over the whole screen with one picture at its natural size, placed by
+// whoever opens the window. A click on the picture hides the window; it stays loaded.
+class FullScreenPicture : public forms::Form {
+ public:
+  forms::Picture Image1;
+
+  void Image1_Click();
+
+ protected:
+  struct Look {
+    forms::Color background;
+    const char* picture;
+    double width, height;
+  };
+  FullScreenPicture(forms::Application& app, std::string name, const Look& look);
+};
+
+}  // namespace screens

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The real game under Xvfb and openbox, driven by xdotool as a player would: the title window,
+# a few rounds at the table, a second copy refused, and the way home. Screenshots and the sound
+# that came out are left in the output folder.
+# Usage: play.sh <twentyone binary> <media folder> <output folder>
+set -euo pipefail
+game=$(realpath "$1")
+media=$(realpath "$2")
+out=$(mkdir -p "$3" && realpath "$3")
+rm -f "$out"/*.png "$out"/audio.raw
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "--- $*"; }
+
+# A display and a window manager of our own, whatever display we were started under.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+read -r display <"$fifo"
+rm -f "$fifo"
+export DISPLAY=:$display
+openbox >/dev/null 2>&1 &
+wm=$!
+runtime=$(mktemp -d)  # the per-user lock lives here, private to this run
+chmod 700 "$runtime"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  kill "$wm" "$xvfb" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+sleep 1
+
+export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/audio.raw
+
+shot() { import -window root "$out/$1.png"; }
+# Waits for a visible window of the game with this client size; prints its id.
+window_of_size() {
+  local w=$1 h=$2 tries=${3:-100}
+  for _ in $(seq "$tries"); do
+    for id in $(xdotool search --onlyvisible --classname twentyone 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" -eq "$w" ] && [ "$HEIGHT" -ge "$h" ] && [ "$HEIGHT" -le $((h + 30)) ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks at a point of a window's client area given in twips (menu bar height added).
+click_twips() {
+  local id=$1 x=$2 y=$3 client_height=$4
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local bar=$((HEIGHT - client_height))
+  xdotool mousemove --window "$id" $((x / 15)) $((y / 15 + bar)) click 1
+}
+# A region of the last table screenshot, as a checksum of its pixels.
+region() { convert "$out/$1.png" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
+
+cd "$media"
+
+step "the title window comes first"
+"$game" & pids+=($!)
+title=$(window_of_size 349 250) || fail "no title window"
+sleep 0.5
+shot 01-title
+xdotool search --onlyvisible --name Blackjack >/dev/null 2>&1 && fail "the table showed before the title"
+
+step "a click on the title opens the table"
+xdotool mousemove --window "$title" 60 60 click 1
+table=$(window_of_size 629 295) || fail "no table after the click"
+sleep 1.2
+shot 02-table
+window_of_size 349 250 1 >/dev/null && fail "the title window stayed"
+
+eval "$(xdotool getwindowgeometry --shell "$table")"
+tx=$X ty=$Y bar=$((HEIGHT - 295))
+labels="60x60+$((tx + 560))+$((ty + bar + 16))"
+status="629x21+$tx+$((ty + bar + 274))"
+before_labels=$(region 02-table "$labels")
+before_status=$(region 02-table "$status")
+
+play_round() {
+  click_twips "$table" 7800 3780 4425  # Give
+  sleep 0.8
+  click_twips "$table" 7800 3300 4425  # Be enough
+  sleep 5                              # the dealer plays
+  # The dealer's twenty-one window closes with a click.
+  if dealer=$(window_of_size 270 400 5); then
+    shot "03-dealers-twenty-one-$1"
+    xdotool mousemove --window "$dealer" 100 100 click 1
+    sleep 0.5
+  fi
+}
+
+step "a round: Give, Be enough"
+play_round 1
+shot 04-round-over
+[ "$(region 04-round-over "$status")" != "$before_status" ] || fail "no round line in the status bar"
+[ "$(region 04-round-over "$labels")" != "$before_labels" ] || fail "the money labels did not change"
+
+step "Begin and another round"
+click_twips "$table" 7800 3780 4425  # Begin
+sleep 1
+shot 05-new-round
+play_round 2
+shot 06-second-round-over
+
+step "a second copy shows its message and ends; the first plays on"
+"$game" > "$out/second-copy.log" 2>&1 & second=$!
+pids+=($second)
+box=""
+for _ in $(seq 50); do
+  box=$(xdotool search --onlyvisible --name '^Twenty-One$' 2>/dev/null | head -1) && [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no message box from the second copy"
+sleep 0.5
+shot 07-second-copy
+window_of_size 349 250 1 >/dev/null && fail "the second copy showed its title window"
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "the second copy did not end"
+kill -0 "${pids[0]}" 2>/dev/null || fail "the first copy ended too"
+
+step "Homeward"
+xdotool windowactivate --sync "$table" 2>/dev/null || true
+xdotool mousemove --window "$table" 20 $((bar / 2)) click 1   # the menu "See"
+sleep 0.5
+shot 08-menu
+xdotool key Up Return                                        # its last item, "Homeward"
+sleep 1
+if kill -0 "${pids[0]}" 2>/dev/null; then
+  farewell=$(window_of_size 398 247 30) || fail "neither ended nor said farewell"
+  sleep 0.5
+  shot 09-farewell
+  xdotool mousemove --window "$farewell" 300 200 click 1
+  sleep 1
+  kill -0 "${pids[0]}" 2>/dev/null && fail "the farewell click did not end the game"
+fi
+
+step "sound came out"
+[ -s "$out/audio.raw" ] || fail "no sound captured"
+rms=$(sox -t f32 -r 44100 -c 2 "$out/audio.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
+awk -v r="$rms" 'BEGIN { exit !(r > 0.005) }' || fail "the captured sound is silent (RMS $rms)"
+echo "captured RMS $rms"
+echo "PASS"
