@@ -55,7 +55,7 @@ window_of_size() {
 click_twips() {
   local id=$1 x=$2 y=$3 client_height=$4
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  local bar=$((HEIGHT - client_height))
+  local bar=$((HEIGHT - client_height / 15))
   xdotool mousemove --window "$id" $((x / 15)) $((y / 15 + bar)) click 1
 }
 # A region of the last table screenshot, as a checksum of its pixels.
@@ -77,8 +77,11 @@ sleep 1.2
 shot 02-table
 window_of_size 349 250 1 >/dev/null && fail "the title window stayed"
 
+# Where the table's client area lies on the screen (xdotool counts the frame in its position).
+tx=$(xwininfo -id "$table" | awk '/Absolute upper-left X/ {print $4}')
+ty=$(xwininfo -id "$table" | awk '/Absolute upper-left Y/ {print $4}')
 eval "$(xdotool getwindowgeometry --shell "$table")"
-tx=$X ty=$Y bar=$((HEIGHT - 295))
+bar=$((HEIGHT - 295))
 labels="60x60+$((tx + 560))+$((ty + bar + 16))"
 status="629x21+$tx+$((ty + bar + 274))"
 before_labels=$(region 02-table "$labels")
