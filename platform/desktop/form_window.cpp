@@ -77,7 +77,6 @@ void FormWindow::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   if (!form_->menu().empty()) {
     menuBar_ = new QMenuBar(this);
@@ -144,7 +143,15 @@ void FormWindow::applyForm() {
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, toQColor(form_->BackColor(), palette));
   client_->setPalette(palette);
-  client_->setFixedSize(px(form_->Width()), px(form_->Height()));
+  if (form_->State() == forms::WindowState::Maximized) {
+    // The whole screen, whatever size the form was given.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->setFixedSize(px(form_->Width()), px(form_->Height()));
+  }
   client_->setCursor(pointer(form_->MousePointer(), form_->MouseIcon()));
   const Qt::WindowFlags wanted = flags();
   if (windowFlags() != wanted) {
@@ -216,7 +223,10 @@ void FormWindow::sync(forms::Object& object) {
 void FormWindow::showForm() {
   if (!form_) return;
   if (form_->State() == forms::WindowState::Maximized) {
-    showFullScreen();
+    // Placed over the whole screen by hand: window managers may refuse a tool window the
+    // full-screen state.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    show();
   } else {
     if (!placed_) {
       adjustSize();
