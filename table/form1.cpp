@@ -8,6 +8,8 @@
 #include "game/card.h"
 #include "platform/forms/application.h"
 #include "sound/sound_menus.h"
+#include "table/appearance.h"
+#include "table/language.h"
 
 namespace table {
 
@@ -15,7 +17,6 @@ namespace {
 
 using forms::Color;
 
-constexpr std::string_view kContact = "twentyone.team@example.org";
 
 struct ButtonSpec {
   forms::Button game::Table::*button;
@@ -34,6 +35,11 @@ const std::array<ButtonSpec, 6> kButtons{{
     {&game::Table::Command5, "Upwards", 2040, 3600, 855, 375, true, " Ставка "},
     {&game::Table::Command6, "Advantage", 6240, 3600, 975, 375, false, ""},
 }};
+
+// A click on a back steps through the designs in the order of the menu's captions.
+constexpr std::array<int, 4> kNextDesign{3, 2, 0, 1};
+// What the colour chooser holds until the player confirms a colour: the cloth's green.
+constexpr forms::Color kChooserStart = forms::Color::rgb(0, 133, 106);
 
 const forms::Font kPointsFont{"Comic Sans MS", 20.25, 700, 204};
 const forms::Font kMoneyFont{"Bookman Old Style", 9.75, 600, 204};
@@ -68,8 +74,8 @@ constexpr std::array<std::array<double, 2>, game::kBackSlots> kSlots{{
 
 }  // namespace
 
-const std::string Form1::kStartTitle =
-    " Blackjack" + std::string(54, ' ') + std::string(kContact);
+const std::string Form1::kContact = "twentyone.team@example.org";
+const std::string Form1::kStartTitle = " Blackjack" + std::string(54, ' ') + kContact;
 
 Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& random)
     : forms::Form(app, kName),
@@ -102,7 +108,8 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
       Mus3(*this, "Mus3", &Music),
       NoMusic(*this, "NoMusic", &Music),
       About(*this, "About", &File),
-      Home(*this, "Home", &File) {
+      Home(*this, "Home", &File),
+      CommonDialog1(*this, "CommonDialog1", kChooserStart) {
   layOut();
   OffSound.Click = [this] { OffSound_Click(); };
   OnSound.Click = [this] { OnSound_Click(); };
@@ -113,6 +120,21 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
   }
   NoMusic.Click = [this] { NoMusic_Click(); };
   About.Click = [this] { About_Click(); };
+  Russ.Click = [this] { switchLanguage(*this, Language::Russian); };
+  Engl.Click = [this] { switchLanguage(*this, Language::English); };
+  // Menu items by design value, and what a click on a back of each design selects.
+  const std::array<std::pair<forms::MenuItem*, int>, 4> designs{
+      {{&Rub3, 0}, {&Rub1, 1}, {&Rub2, 2}, {&Rub4, 3}}};
+  for (const auto& [item, design] : designs) {
+    item->Click = [this, d = design] { selectDesign(*this, d); };
+    table.design(design).onClick([this, next = kNextDesign[design]](int) {
+      selectDesign(*this, next);
+    });
+  }
+  const std::array<forms::MenuItem*, 5> finishes{&Plat4, &Plat5, &Plat2, &Plat1, &Plat3};
+  for (int option = 1; option <= 5; ++option) {
+    finishes[option - 1]->Click = [this, option] { selectFinish(*this, option); };
+  }
   Home.Click = [this] { Home_Click(); };
   table.MMControl2.Done = [this] { MMControl2_Done(); };
 }

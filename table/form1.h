@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/table.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu_item.h"
 #include "platform/forms/picture.h"
@@ -21,6 +22,7 @@ namespace table {
 class Form1 : public forms::Form {
  public:
   static constexpr const char* kName = "Form1";
+  static const std::string kContact;
   static const std::string kStartTitle;
 
   Form1(forms::Application& app, sound::MediaSystem& media, game::Random& random);
@@ -37,6 +39,7 @@ class Form1 : public forms::Form {
   forms::MenuItem Sound, OnSound, OffSound;
   forms::MenuItem Music, Mus1, Mus2, Mus3, NoMusic;
   forms::MenuItem About, Home;
+  forms::CommonDialog CommonDialog1;
 
   // What the menu asks of the windows around the table.
   std::function<void(int playerMoney)> leaveTable;

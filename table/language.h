@@ -1,0 +1,13 @@
+#pragma once
+
+namespace table {
+
+class Form1;
+
+enum class Language { English, Russian };
+
+// Rewrites the nineteen texts that change with the language, in their order: the two window
+// titles, the menu captions and the button captions.
+void switchLanguage(Form1& window, Language language);
+
+}  // namespace table
