@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/windows.h"
 #include "game/mixing_random.h"
 #include "platform/audio/sdl_engine.h"
 #include "platform/desktop/binding.h"
@@ -9,9 +10,8 @@
 #include "platform/desktop/fonts.h"
 #include "platform/forms/application.h"
 #include "platform/forms/system_clock.h"
-#include "sound/media_system.h"
-#include "app/windows.h"
 #include "screens/class_variables.h"
+#include "sound/media_system.h"
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string kMedia = TWENTYONE_MEDIA_DIR;
-const char* kCues[] = {"1.wav", "3.wav", "5.wav", "6.wav", "7.wav",
+const char* kCues[] = {"1.wav", "3.wav", "5.wav",  "6.wav",  "7.wav",
                        "8.wav", "9.wav", "10.wav", "11.wav", "12.wav"};
 constexpr int kRate = 44100;
 constexpr int kBlock = 512;

@@ -26,8 +26,8 @@ constexpr int kOpenCardLeft = 8000;
 constexpr int kOpenCardTop = 1200;
 constexpr int kFlashSlot = 6;
 
-constexpr int kRuin = -999;       // below this, "Begin" ends the game
-constexpr int kPrize = 1000;      // from here "Advantage" is offered
+constexpr int kRuin = -999;   // below this, "Begin" ends the game
+constexpr int kPrize = 1000;  // from here "Advantage" is offered
 constexpr int kHighestStake = 1000;
 
 }  // namespace

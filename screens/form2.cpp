@@ -61,22 +61,16 @@ void Form2::Form_Load() {
   startMelody(MMControl1, "0.mid");
 }
 
-void Form2::Image1_MouseMove() {
-  Image2.Visible = true;
-}
+void Form2::Image1_MouseMove() { Image2.Visible = true; }
 
-void Form2::Image1_Click() {
-  EnterTable();
-}
+void Form2::Image1_Click() { EnterTable(); }
 
 void Form2::Image2_Click() {
   Image2.Visible = false;
   EnterTable();
 }
 
-void Form2::MMControl1_Done() {
-  EnterTable();
-}
+void Form2::MMControl1_Done() { EnterTable(); }
 
 void Form2::EnterTable() {
   MMControl1.Command("Close");

@@ -52,9 +52,7 @@ Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Image2.Click = [this] { Image2_Click(); };
 }
 
-void Form3::Image1_Click() {
-  Timer1.Enabled = true;
-}
+void Form3::Image1_Click() { Timer1.Enabled = true; }
 
 void Form3::Timer1_Timer() {
   ++vars_.BlinkCount;

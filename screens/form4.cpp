@@ -47,24 +47,14 @@ void Form4::Form_Load() {
 }
 
 // Closed on leaving and opened again on return: the melody starts over each time.
-void Form4::Form_Activate() {
-  startMelody(MMControl1, "5.mid");
-}
+void Form4::Form_Activate() { startMelody(MMControl1, "5.mid"); }
 
-void Form4::Form_Deactivate() {
-  MMControl1.Command("Close");
-}
+void Form4::Form_Deactivate() { MMControl1.Command("Close"); }
 
-void Form4::Image1_MouseMove() {
-  Image2.Visible = false;
-}
+void Form4::Image1_MouseMove() { Image2.Visible = false; }
 
-void Form4::Image1_Click() {
-  app().end();
-}
+void Form4::Image1_Click() { app().end(); }
 
-void Form4::MMControl1_Done() {
-  app().end();
-}
+void Form4::MMControl1_Done() { app().end(); }
 
 }  // namespace screens

@@ -54,22 +54,14 @@ void Form8::Timer1_Timer() {
   }
 }
 
-void Form8::Image1_Click() {
-  close(true);
-}
+void Form8::Image1_Click() { close(true); }
 
-void Form8::Image2_Click() {
-  close(true);
-}
+void Form8::Image2_Click() { close(true); }
 
-void Form8::Form_Deactivate() {
-  close(true);
-}
+void Form8::Form_Deactivate() { close(true); }
 
 // Left to itself the table stays silent until the player picks a melody.
-void Form8::MMControl1_Done() {
-  close(false);
-}
+void Form8::MMControl1_Done() { close(false); }
 
 void Form8::close(bool withTableMusic) {
   if (closed_) return;

@@ -18,8 +18,6 @@ FullScreenPicture::FullScreenPicture(forms::Application& app, std::string name, 
   Image1.Click = [this] { Image1_Click(); };
 }
 
-void FullScreenPicture::Image1_Click() {
-  app().hide(this->name());
-}
+void FullScreenPicture::Image1_Click() { app().hide(this->name()); }
 
 }  // namespace screens

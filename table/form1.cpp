@@ -17,7 +17,6 @@ namespace {
 
 using forms::Color;
 
-
 struct ButtonSpec {
   forms::Button game::Table::*button;
   const char* caption;
@@ -68,9 +67,14 @@ constexpr double kCardWidth = 1065;
 constexpr double kCardHeight = 1440;
 
 // Back slots: the fan along the dealer's row, then the deck picture.
-constexpr std::array<std::array<double, 2>, game::kBackSlots> kSlots{{
-    {360, 360}, {1440, 360}, {2520, 360}, {3600, 360}, {4680, 360}, {5760, 360}, {6480, 600},
-    {6840, 1200}}};
+constexpr std::array<std::array<double, 2>, game::kBackSlots> kSlots{{{360, 360},
+                                                                      {1440, 360},
+                                                                      {2520, 360},
+                                                                      {3600, 360},
+                                                                      {4680, 360},
+                                                                      {5760, 360},
+                                                                      {6480, 600},
+                                                                      {6840, 1200}}};
 
 }  // namespace
 
@@ -127,9 +131,8 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
       {{&Rub3, 0}, {&Rub1, 1}, {&Rub2, 2}, {&Rub4, 3}}};
   for (const auto& [item, design] : designs) {
     item->Click = [this, d = design] { selectDesign(*this, d); };
-    table.design(design).onClick([this, next = kNextDesign[design]](int) {
-      selectDesign(*this, next);
-    });
+    table.design(design).onClick(
+        [this, next = kNextDesign[design]](int) { selectDesign(*this, next); });
   }
   const std::array<forms::MenuItem*, 5> finishes{&Plat4, &Plat5, &Plat2, &Plat1, &Plat3};
   for (int option = 1; option <= 5; ++option) {
@@ -203,12 +206,30 @@ void Form1::layOut() {
   table.StatusBar1.place(0, 4110, 9435, 315);
 
   const std::array<std::pair<forms::MenuItem*, const char*>, 25> captions{{
-      {&File, "See"},        {&Land, "Language"}, {&Russ, "Russian"}, {&Engl, "English"},
-      {&Ruba, "Shirt for card"}, {&Rub1, "1"},   {&Rub2, "2"},         {&Rub3, "3"},
-      {&Rub4, "4"},          {&Plat, "Table"},    {&Plat4, "1"},        {&Plat5, "2"},
-      {&Plat2, "3"},         {&Plat1, "4"},       {&Plat3, "5"},        {&Sound, "Sound"},
-      {&OnSound, "On"},      {&OffSound, "Off"},  {&Music, "Music"},    {&Mus1, "1"},
-      {&Mus2, "2"},          {&Mus3, "3"},        {&NoMusic, "Off"},    {&About, "On program"},
+      {&File, "See"},
+      {&Land, "Language"},
+      {&Russ, "Russian"},
+      {&Engl, "English"},
+      {&Ruba, "Shirt for card"},
+      {&Rub1, "1"},
+      {&Rub2, "2"},
+      {&Rub3, "3"},
+      {&Rub4, "4"},
+      {&Plat, "Table"},
+      {&Plat4, "1"},
+      {&Plat5, "2"},
+      {&Plat2, "3"},
+      {&Plat1, "4"},
+      {&Plat3, "5"},
+      {&Sound, "Sound"},
+      {&OnSound, "On"},
+      {&OffSound, "Off"},
+      {&Music, "Music"},
+      {&Mus1, "1"},
+      {&Mus2, "2"},
+      {&Mus3, "3"},
+      {&NoMusic, "Off"},
+      {&About, "On program"},
       {&Home, "Homeward"},
   }};
   for (const auto& [item, caption] : captions) item->Caption = caption;

@@ -21,8 +21,8 @@ namespace audio {
 namespace {
 
 constexpr int kSlots = 32;
-constexpr int kBlocks = 8;         // sixteen MIDI channels each
-constexpr int kChunk = 64;         // frames between MIDI event dispatches
+constexpr int kBlocks = 8;          // sixteen MIDI channels each
+constexpr int kChunk = 64;          // frames between MIDI event dispatches
 constexpr double kTailSeconds = 2;  // the synthesiser rings on after a melody's last event
 constexpr float kSynthGain = 0.4f;  // melodies sit level with the cues
 
@@ -234,13 +234,27 @@ struct SdlEngine::Impl {
   static void send(fluid_synth_t* s, int block, const MidiSong::Event& e) {
     const int channel = block * 16 + (e.status & 0x0F);
     switch (e.status & 0xF0) {
-      case 0x80: fluid_synth_noteoff(s, channel, e.data1); break;
-      case 0x90: fluid_synth_noteon(s, channel, e.data1, e.data2); break;
-      case 0xA0: fluid_synth_key_pressure(s, channel, e.data1, e.data2); break;
-      case 0xB0: fluid_synth_cc(s, channel, e.data1, e.data2); break;
-      case 0xC0: fluid_synth_program_change(s, channel, e.data1); break;
-      case 0xD0: fluid_synth_channel_pressure(s, channel, e.data1); break;
-      case 0xE0: fluid_synth_pitch_bend(s, channel, e.data1 | (e.data2 << 7)); break;
+      case 0x80:
+        fluid_synth_noteoff(s, channel, e.data1);
+        break;
+      case 0x90:
+        fluid_synth_noteon(s, channel, e.data1, e.data2);
+        break;
+      case 0xA0:
+        fluid_synth_key_pressure(s, channel, e.data1, e.data2);
+        break;
+      case 0xB0:
+        fluid_synth_cc(s, channel, e.data1, e.data2);
+        break;
+      case 0xC0:
+        fluid_synth_program_change(s, channel, e.data1);
+        break;
+      case 0xD0:
+        fluid_synth_channel_pressure(s, channel, e.data1);
+        break;
+      case 0xE0:
+        fluid_synth_pitch_bend(s, channel, e.data1 | (e.data2 << 7));
+        break;
     }
   }
 
@@ -262,8 +276,8 @@ struct SdlEngine::Impl {
   }
 
   bool busy() const {
-    return tail > 0 || std::any_of(slots.begin(), slots.end(),
-                                   [](const Slot& slot) { return slot.playing; });
+    return tail > 0 ||
+           std::any_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.playing; });
   }
 
   // --- pausing and resuming the stream --------------------------------------------------------

@@ -38,9 +38,12 @@ QString menuText(const std::string& s) { return text(s).replace('&', QLatin1Stri
 
 QCursor pointer(forms::Pointer kind, const std::string& icon) {
   switch (kind) {
-    case forms::Pointer::Hourglass: return QCursor(Qt::WaitCursor);
-    case forms::Pointer::Custom: return Pictures::instance().cursor(icon);
-    case forms::Pointer::Default: break;
+    case forms::Pointer::Hourglass:
+      return QCursor(Qt::WaitCursor);
+    case forms::Pointer::Custom:
+      return Pictures::instance().cursor(icon);
+    case forms::Pointer::Default:
+      break;
   }
   return QCursor(Qt::ArrowCursor);
 }
@@ -124,7 +127,8 @@ void FormWindow::build() {
 void FormWindow::buildMenu(forms::MenuItem& item, QMenu* into) {
   QAction* action = nullptr;
   if (!item.items().empty()) {
-    QMenu* menu = into ? into->addMenu(menuText(item.Caption())) : menuBar_->addMenu(menuText(item.Caption()));
+    QMenu* menu = into ? into->addMenu(menuText(item.Caption()))
+                       : menuBar_->addMenu(menuText(item.Caption()));
     for (forms::MenuItem* child : item.items()) buildMenu(*child, menu);
     action = menu->menuAction();
   } else {
@@ -200,7 +204,8 @@ void FormWindow::applyMenu(forms::MenuItem& item) {
 void FormWindow::applyTabOrder() {
   std::vector<std::pair<int, QWidget*>> buttons;
   for (const auto& [control, w] : widgets_) {
-    if (auto* b = dynamic_cast<const forms::Button*>(control)) buttons.emplace_back(b->TabIndex(), w);
+    if (auto* b = dynamic_cast<const forms::Button*>(control))
+      buttons.emplace_back(b->TabIndex(), w);
   }
   std::sort(buttons.begin(), buttons.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -110,7 +110,7 @@ class Application {
   std::map<std::string, Factory, std::less<>> factories_;
   std::vector<std::unique_ptr<Form>> loaded_;
   std::vector<std::unique_ptr<Form>> unloaded_;  // destroyed after the current event
-  std::vector<Form*> recent_;                     // most recently active first
+  std::vector<Form*> recent_;                    // most recently active first
   Form* active_ = nullptr;
   Form* wanted_ = nullptr;
   bool ended_ = false;

@@ -5,7 +5,7 @@
 namespace forms {
 
 struct Font {
-  std::string name;  // empty: the runtime's default font
+  std::string name;    // empty: the runtime's default font
   double size = 8.25;  // points
   int weight = 400;
   int charset = 0;

@@ -13,7 +13,8 @@ namespace media_files {
 
 inline void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // Appends one by one: GCC 12 warns falsely about range inserts into small vectors.
@@ -56,7 +57,7 @@ inline std::vector<std::uint8_t> wav(double seconds, double frequency, double am
 inline std::vector<std::uint8_t> midi(int beats) {
   std::vector<std::uint8_t> track{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
                                   0x00, 0xC0, 0x00,                          // piano
-                                  0x00, 0x90, 60, 100};
+                                  0x00, 0x90, 60,   100};
   const unsigned ticks = 480u * beats;
   // Variable-length delta.
   std::vector<std::uint8_t> delta;
@@ -65,11 +66,11 @@ inline std::vector<std::uint8_t> midi(int beats) {
   while (v >>= 7) delta.insert(delta.begin(), 0x80 | (v & 0x7F));
   for (std::uint8_t d : delta) track.push_back(d);
   append(track, {0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
-  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                              'M', 'T', 'r', 'k'};
+  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
+                              0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
   const auto n = static_cast<unsigned>(track.size());
   append(b, {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
-              static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+             static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
   for (std::uint8_t v : track) b.push_back(v);
   return b;
 }

@@ -19,11 +19,11 @@ TEST(MidiSong, TimesFollowTheTempoAndTheEndIsTheLastNote) {
 TEST(MidiSong, RunningStatusAndATempoChangeMidway) {
   // Format 0, 96 ticks a beat: note on, then a tempo change to 1 s a beat, then two notes off
   // under running status.
-  std::vector<std::uint8_t> track{0x00, 0x90, 60, 100,  0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42,
-                                  0x40, 0x60, 0x80, 60, 0,    0x00, 64,   0,    0x00, 0xFF,
-                                  0x2F, 0x00};
-  std::vector<std::uint8_t> file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                 'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t>(track.size())};
+  std::vector<std::uint8_t> track{0x00, 0x90, 60, 100, 0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,
+                                  0x60, 0x80, 60, 0,   0x00, 64,   0,    0x00, 0xFF, 0x2F, 0x00};
+  std::vector<std::uint8_t> file{
+      'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 0, 0,
+      1,   0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t>(track.size())};
   for (std::uint8_t b : track) file.push_back(b);
   auto song = audio::parseMidi(file, 1000);
   ASSERT_TRUE(song);
@@ -40,11 +40,11 @@ TEST(MidiSong, HostileFilesAreRefused) {
       {},
       {'M', 'T', 'h', 'd'},
       // A track whose running status starts without any status.
-      {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 60,
-       100, 0},
+      {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,  1,   0,
+       96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 60, 100, 0},
       // A delta time that never ends.
-      {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 5, 0xFF,
-       0xFF, 0xFF, 0xFF, 0xFF},
+      {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0,    0,    0,    1,    0,   96,
+       'M', 'T', 'r', 'k', 0, 0, 0, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
       // A track longer than the file.
       {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0x7F, 0, 0, 0},
   };

@@ -95,8 +95,7 @@ TEST(SdlEngine, WithoutASoundfontMelodiesStayClosedAndCuesStillOpen) {
   options.soundfonts = {"/nonexistent/none.sf2"};
   audio::SdlEngine engine(options);
   EXPECT_EQ(engine.open(folder.file("a.mid", media_files::midi(1))), audio::kNoVoice);
-  EXPECT_NE(engine.open(folder.file("a.wav", media_files::wav(0.1, 440, 0.5))),
-            audio::kNoVoice);
+  EXPECT_NE(engine.open(folder.file("a.wav", media_files::wav(0.1, 440, 0.5))), audio::kNoVoice);
 }
 
 TEST(SdlEngine, ACueAndAMelodyPlayToTheirEndAndCompleteOnceOnTime) {

@@ -59,8 +59,7 @@ TEST(Pictures, EveryOtherPictureDecodesAtItsSizeInItsFormat) {
   std::vector<assets::PictureFile> all(assets::kOtherPictures.begin(),
                                        assets::kOtherPictures.end());
   for (auto back : assets::kBackPictures) all.push_back({back, 71, 96});
-  const std::set<std::string_view> progressive{"farewell.jpg", "big-prize.jpg",
-                                               "singer-upper.jpg"};
+  const std::set<std::string_view> progressive{"farewell.jpg", "big-prize.jpg", "singer-upper.jpg"};
   for (const auto& p : all) {
     SCOPED_TRACE(std::string(p.name));
     const QByteArray data = bytes(p.name);

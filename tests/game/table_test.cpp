@@ -36,9 +36,8 @@ TEST_F(TableLoad, SetsTheStartingState) {
 
 TEST_F(TableLoad, OpensTheTenCuesInOrderAndLeavesTheMusicClosed) {
   std::vector<std::string> opened;
-  h.app.setTrace([&](const std::string& who, const std::string& what) {
-    opened.push_back(who + " " + what);
-  });
+  h.app.setTrace(
+      [&](const std::string& who, const std::string& what) { opened.push_back(who + " " + what); });
   h.app.load("Form1");
   EXPECT_EQ(opened, (std::vector<std::string>{
                         "Form1.MMControl1 Open 1.wav", "Form1.MMControl7 Open 6.wav",

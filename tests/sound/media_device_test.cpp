@@ -48,7 +48,6 @@ struct Bench {
   int done = 0;
 };
 
-
 TEST(MediaDevice, CommandsOnOpenAndClosedDevices) {
   struct Case {
     const char* what;
@@ -59,21 +58,20 @@ TEST(MediaDevice, CommandsOnOpenAndClosedDevices) {
   };
   const Case cases[] = {
       {"commands to a closed device do nothing",
-       [](auto& t) { t.command("Prev"), t.command("Play"), t.command("Close"); }, false, false,
-       0},
+       [](auto& t) { t.command("Prev"), t.command("Play"), t.command("Close"); }, false, false, 0},
       {"Open sounds nothing", [](auto& t) { t.open("1.mid"); }, true, false, 0},
       {"Play runs to the end and completes once",
-       [](auto& t) { t.open("1.mid"), t.command("Play"), t.reachEnd(), t.reachEnd(); }, true,
-       false, 1},
+       [](auto& t) { t.open("1.mid"), t.command("Play"), t.reachEnd(), t.reachEnd(); }, true, false,
+       1},
       {"Prev stops a playback without completing it",
-       [](auto& t) { t.open("1.mid"), t.command("Play"), t.command("Prev"), t.reachEnd(); },
-       true, false, 0},
+       [](auto& t) { t.open("1.mid"), t.command("Play"), t.command("Prev"), t.reachEnd(); }, true,
+       false, 0},
       {"Prev then Play restarts a sounding cue",
        [](auto& t) { t.open("1.wav"), t.command("Play"), t.command("Prev"), t.command("Play"); },
        true, true, 0},
       {"Close cuts a playback off without completing it",
-       [](auto& t) { t.open("1.mid"), t.command("Play"), t.command("Close"), t.reachEnd(); },
-       false, false, 0},
+       [](auto& t) { t.open("1.mid"), t.command("Play"), t.command("Close"), t.reachEnd(); }, false,
+       false, 0},
       {"Play on a device at its end sounds nothing",
        [](auto& t) { t.open("6.wav"), t.command("Play"), t.reachEnd(), t.command("Play"); }, true,
        false, 1},
@@ -111,7 +109,8 @@ TEST(MediaDevice, CommandsAreTracedForTests) {
   t.open("3.mid");
   t.command("Play");
   t.command("Close");
-  EXPECT_EQ(t.h.sent("Form1.MMControl2"), (std::vector<std::string>{"Open 3.mid", "Play", "Close"}));
+  EXPECT_EQ(t.h.sent("Form1.MMControl2"),
+            (std::vector<std::string>{"Open 3.mid", "Play", "Close"}));
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ TEST_F(SoundMenus, OffClosesEveryCueInNumberOrderAndLeavesTheMusic) {
     order.push_back(who.substr(6) + " " + what);
   });
   h.clickMenu("Form1", "OffSound");
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "MMControl1 Close", "MMControl4 Close", "MMControl5 Close",
-                       "MMControl6 Close", "MMControl7 Close", "MMControl8 Close",
-                       "MMControl9 Close", "MMControl10 Close", "MMControl11 Close",
-                       "MMControl12 Close"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"MMControl1 Close", "MMControl4 Close", "MMControl5 Close",
+                                      "MMControl6 Close", "MMControl7 Close", "MMControl8 Close",
+                                      "MMControl9 Close", "MMControl10 Close", "MMControl11 Close",
+                                      "MMControl12 Close"}));
   EXPECT_TRUE(playing("2.mid"));
   // A cue after "Off" finds its device closed: nothing sounds, nothing fails.
   table().MMControl1.Command("Prev");

@@ -5,8 +5,8 @@
 #include "app/windows.h"
 #include "platform/audio/silent_engine.h"
 #include "platform/forms/testing/harness.h"
-#include "sound/media_system.h"
 #include "screens/class_variables.h"
+#include "sound/media_system.h"
 #include "table/form1.h"
 #include "tests/support/rigged_random.h"
 

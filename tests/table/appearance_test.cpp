@@ -143,19 +143,19 @@ class Language : public TableFixture {
 TEST_F(Language, RussianThenEnglishRewritesTheNineteenTexts) {
   const std::string contact = table::Form1::kContact;
   h.clickMenu("Form1", "Russ");
-  EXPECT_EQ(texts(), (std::vector<std::string>{
-                         "Двадцать одно" + std::string(42, ' ') + contact, "Приз", "Посмотри",
-                         "Язык", "О программе", "Домой", "Мелодии", "Звук", "Стол", "Рубашка",
-                         "Выкл", "Вкл", "Выкл", "Давай", "Хватит", "Сдать", "Ниже", "Выше",
-                         "Получи"}));
+  EXPECT_EQ(texts(),
+            (std::vector<std::string>{"Двадцать одно" + std::string(42, ' ') + contact, "Приз",
+                                      "Посмотри", "Язык", "О программе", "Домой", "Мелодии", "Звук",
+                                      "Стол", "Рубашка", "Выкл", "Вкл", "Выкл", "Давай", "Хватит",
+                                      "Сдать", "Ниже", "Выше", "Получи"}));
   // The prize window was created to carry its title, and stays hidden.
   EXPECT_FALSE(h.form("Form3").visible());
   h.clickMenu("Form1", "Engl");
-  EXPECT_EQ(texts(), (std::vector<std::string>{
-                         "Blackjack" + std::string(55, ' ') + contact, "Prize", "See",
-                         "Language", "On program", "Homeward", "Music", "Sound", "Table",
-                         "Shirt for card", "Off", "On", "Off", "Give", "Be enough", "Begin",
-                         "Below", "Upwards", "Advantage"}));
+  EXPECT_EQ(texts(),
+            (std::vector<std::string>{"Blackjack" + std::string(55, ' ') + contact, "Prize", "See",
+                                      "Language", "On program", "Homeward", "Music", "Sound",
+                                      "Table", "Shirt for card", "Off", "On", "Off", "Give",
+                                      "Be enough", "Begin", "Below", "Upwards", "Advantage"}));
   // What never changes.
   EXPECT_EQ(h.get<forms::Button>("Form1", "Command4").ToolTipText(), " Ставка ");
   EXPECT_EQ(h.get<forms::MenuItem>("Form1", "Russ").Caption(), "Russian");

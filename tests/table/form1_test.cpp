@@ -64,8 +64,7 @@ TEST_F(Form1Layout, LabelsShowTheStartingMoneyAndStake) {
   EXPECT_EQ(table().Label1[0].Caption(), "");
   EXPECT_EQ(table().Label1[1].Font->name, "Comic Sans MS");
   EXPECT_EQ(table().Label2[2].Font->name, "Bookman Old Style");
-  EXPECT_EQ(table().Label2[0].ForeColor(),
-            forms::Color::system(forms::Color::Role::HighlightText));
+  EXPECT_EQ(table().Label2[0].ForeColor(), forms::Color::system(forms::Color::Role::HighlightText));
 }
 
 TEST_F(Form1Layout, OnlyTheClothShowsAmongTheTablePictures) {
@@ -89,16 +88,31 @@ TEST_F(Form1Layout, TheMenuTreeWithItsNamesAndCaptionsPaired) {
         for (const auto* child : item.items()) walk(*child, indent + "  ");
       };
   for (const auto* item : form1().menu()) walk(*item, "");
-  EXPECT_EQ(tree, (std::vector<std::string>{
-                      "File See",           "  Land Language",  "    Russ Russian",
-                      "    Engl English",   "  Ruba Shirt for card", "    Rub1 1",
-                      "    Rub2 2",         "    Rub3 3",        "    Rub4 4",
-                      "  Plat Table",       "    Plat4 1",       "    Plat5 2",
-                      "    Plat2 3",        "    Plat1 4",       "    Plat3 5",
-                      "  Sound Sound",      "    OnSound On",    "    OffSound Off",
-                      "  Music Music",      "    Mus1 1",        "    Mus2 2",
-                      "    Mus3 3",         "    NoMusic Off",   "  About On program",
-                      "  Home Homeward"}));
+  EXPECT_EQ(tree, (std::vector<std::string>{"File See",
+                                            "  Land Language",
+                                            "    Russ Russian",
+                                            "    Engl English",
+                                            "  Ruba Shirt for card",
+                                            "    Rub1 1",
+                                            "    Rub2 2",
+                                            "    Rub3 3",
+                                            "    Rub4 4",
+                                            "  Plat Table",
+                                            "    Plat4 1",
+                                            "    Plat5 2",
+                                            "    Plat2 3",
+                                            "    Plat1 4",
+                                            "    Plat3 5",
+                                            "  Sound Sound",
+                                            "    OnSound On",
+                                            "    OffSound Off",
+                                            "  Music Music",
+                                            "    Mus1 1",
+                                            "    Mus2 2",
+                                            "    Mus3 3",
+                                            "    NoMusic Off",
+                                            "  About On program",
+                                            "  Home Homeward"}));
 }
 
 TEST_F(Form1Layout, StackingKeepsButtonsInFrontAndTheSkylineFurthestBack) {

@@ -5,9 +5,8 @@
 namespace forms::testing {
 
 Harness::Harness() {
-  app.setTrace([this](const std::string& who, const std::string& what) {
-    sent_[who].push_back(what);
-  });
+  app.setTrace(
+      [this](const std::string& who, const std::string& what) { sent_[who].push_back(what); });
 }
 
 Form& Harness::form(const std::string& name) const {
