@@ -12,8 +12,9 @@ Component::Component(Form& form, std::string name, int index)
 Component::~Component() { form_.release(this); }
 
 std::string Component::path() const {
-  std::string p = form_.name() + "." + name_;
-  if (index_ >= 0) p += "(" + std::to_string(index_) + ")";
+  std::string p = form_.name();
+  p.append(".").append(name_);
+  if (index_ >= 0) p.append("(").append(std::to_string(index_)).append(")");
   return p;
 }
 
