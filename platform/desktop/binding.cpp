@@ -72,7 +72,8 @@ void Binding::sync() {
 
 void Binding::armTimer() {
   const auto due = app_.nextDue();
-  if (!due || app_.ended()) {
+  // A handler waiting in a modal dialog holds the ticks back; the end of its event re-arms.
+  if (!due || app_.ended() || app_.inEvent()) {
     tick_.stop();
     return;
   }

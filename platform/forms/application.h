@@ -60,6 +60,8 @@ class Application {
   // windows use (media, engine) goes.
   void unloadAll();
   bool ended() const { return ended_; }
+  // True while a handler runs, also when it waits in a modal dialog.
+  bool inEvent() const { return depth_ > 0; }
 
   // Events in. Each runs now, or after the event in progress when one is running.
   void dispatch(std::function<void()> handler);

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 #include "platform/desktop/form_window.h"
@@ -96,6 +98,47 @@ TEST(DesktopBinding, AFormAppearsWithItsClientSizeAndAClickReachesItsHandler) {
   form.Tick.Enabled = true;
   binding.eventDone();
   EXPECT_TRUE(waitFor([&] { return form.ticks == 1; }));
+}
+
+// Counts how often the runtime asks the time: a busy loop shows as many thousands a second.
+struct CountingClock : forms::Clock {
+  std::int64_t nowMs() const override {
+    ++reads;
+    return real.nowMs();
+  }
+  float secondsSinceMidnight() const override { return real.secondsSinceMidnight(); }
+  forms::SystemClock real;
+  mutable long reads = 0;
+};
+
+TEST(DesktopBinding, AHandlerWaitingInAModalDialogHoldsTheTicksBackWithoutSpinning) {
+  int argc = 1;
+  char name[] = "binding_test";
+  char* argv[] = {name, nullptr};
+  QApplication qt(argc, argv);
+  CountingClock clock;
+  forms::testing::TestServices services;
+  forms::Application app(clock, services);
+  desktop::Binding binding(app);
+  app.registerForm("Small", [](forms::Application& a) { return std::make_unique<SmallForm>(a); });
+  auto& form = static_cast<SmallForm&>(app.load("Small"));
+  form.Tick.Tick = [&] { ++form.ticks; };  // keeps ticking, as the prize window's blink does
+  app.dispatch([&] { form.Tick.Enabled = true; });
+  long reads = 0;
+  int ticksDuringTheDialog = -1;
+  app.dispatch([&] {
+    // What the colour chooser does: a nested event loop inside a handler, here for 300 ms.
+    QEventLoop dialog;
+    QTimer::singleShot(300, &dialog, &QEventLoop::quit);
+    const long before = clock.reads;
+    dialog.exec();
+    reads = clock.reads - before;
+    ticksDuringTheDialog = form.ticks;
+  });
+  EXPECT_LT(reads, 50);
+  EXPECT_EQ(ticksDuringTheDialog, 0);
+  // Once the handler has ended, the ticks come again.
+  EXPECT_TRUE(waitFor([&] { return form.ticks > 0; }));
 }
 
 }  // namespace
