@@ -7,14 +7,14 @@
 namespace audio {
 
 std::shared_ptr<const Pcm> loadWav(const std::string& path, int sampleRate) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return nullptr;
+  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return nullptr;
   std::shared_ptr<Pcm> pcm;
   SDL_AudioCVT cvt;
-  if (length > 0 && SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2,
-                                      sampleRate) >= 0) {
+  if (length > 0 && SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
+                                      AUDIO_F32SYS, 2, sampleRate) >= 0) {
     // SDL converts in place in a buffer it may need larger than the input.
     std::vector<Uint8> work(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
     std::memcpy(work.data(), buffer, length);
