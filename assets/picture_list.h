@@ -44,6 +44,9 @@ inline constexpr std::array<std::string_view, 4> kSuitNames{"diamonds", "hearts"
                                                             "clubs"};
 inline constexpr int kCardWidth = 71;
 inline constexpr int kCardHeight = 96;
+// The same in twips, as card pictures stand on the windows.
+inline constexpr double kCardWidthTwips = kCardWidth * 15;
+inline constexpr double kCardHeightTwips = kCardHeight * 15;
 
 // By back design: pink, blue-violet, green, photographic.
 inline constexpr std::array<std::string_view, 4> kBackPictures{

@@ -14,8 +14,6 @@ constexpr double kWidth = 5235;
 constexpr double kHeight = 3750;
 constexpr double kCardLeft = 3120;
 constexpr double kCardTop = 960;
-constexpr double kCardWidth = 1065;
-constexpr double kCardHeight = 1440;
 constexpr int kKing = 3;
 constexpr int kDiamonds = 0;
 
@@ -37,7 +35,7 @@ Form2::Form2(forms::Application& app, sound::MediaSystem& media)
   MousePointer = forms::Pointer::Custom;
 
   Image2.Image = assets::cardPicture(kKing, kDiamonds);
-  Image2.place(kCardLeft, kCardTop, kCardWidth, kCardHeight);
+  Image2.place(kCardLeft, kCardTop, assets::kCardWidthTwips, assets::kCardHeightTwips);
   Image2.Visible = false;
   Image1.Image = "title.bmp";
   Image1.place(0, 0, kWidth, kHeight);

@@ -63,9 +63,6 @@ const std::array<LabelSpec, 5> kLabels{{
     {&game::Table::Label2, 2, 1200, 3600, 855, 255, "10", kHighlightText, &kMoneyFont},
 }};
 
-constexpr double kCardWidth = 1065;
-constexpr double kCardHeight = 1440;
-
 // Back slots: the fan along the dealer's row, then the deck picture.
 constexpr std::array<std::array<double, 2>, game::kBackSlots> kSlots{{{360, 360},
                                                                       {1440, 360},
@@ -176,7 +173,8 @@ void Form1::layOut() {
   for (int rank = 0; rank < game::kRanks; ++rank) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
       forms::Picture& face = table.face(rank, suit);
-      face.place(360 + 240 * (4 * rank + suit), 1920, kCardWidth, kCardHeight);
+      face.place(360 + 240 * (4 * rank + suit), 1920, assets::kCardWidthTwips,
+                 assets::kCardHeightTwips);
       face.Visible = false;
       face.Image = assets::cardPicture(rank, suit);
     }
@@ -184,7 +182,8 @@ void Form1::layOut() {
   for (int design = 0; design < 4; ++design) {
     for (int slot = 0; slot < game::kBackSlots; ++slot) {
       forms::Picture& back = table.back(design, slot);
-      back.place(kSlots[slot][0], kSlots[slot][1], kCardWidth, kCardHeight);
+      back.place(kSlots[slot][0], kSlots[slot][1], assets::kCardWidthTwips,
+                 assets::kCardHeightTwips);
       back.Visible = false;
       back.Image = std::string(assets::kBackPictures[design]);
     }

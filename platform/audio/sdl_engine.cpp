@@ -437,6 +437,4 @@ void SdlEngine::render(float* out, int frames) {
 
 bool SdlEngine::outputPaused() const { return impl_->paused; }
 
-bool SdlEngine::hasSynth() const { return impl_->synth.load() != nullptr; }
-
 }  // namespace audio

@@ -39,7 +39,6 @@ class SdlEngine final : public AudioEngine {
   void render(float* out, int frames);
   // True while the output stream is paused because nothing sounds.
   bool outputPaused() const;
-  bool hasSynth() const;
 
  private:
   struct Impl;

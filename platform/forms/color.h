@@ -19,8 +19,6 @@ struct Color {
   static constexpr Color fromBgr(std::uint32_t v) {
     return rgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
   }
-  constexpr std::uint32_t bgr() const { return r | (g << 8) | (b << 16); }
-  constexpr bool isSystem() const { return role != Role::None; }
 
   friend constexpr bool operator==(const Color&, const Color&) = default;
 };

@@ -54,7 +54,6 @@ class Form : public Object {
   // Controls from back to front; the buttons and the status bar of a form come last.
   const std::vector<Control*>& stackingOrder() const { return stacking_; }
   const std::vector<MenuItem*>& menu() const { return menu_; }
-  const std::vector<Component*>& components() const { return components_; }
   Component* find(const std::string& name, int index = -1) const;
   template <class T>
   T* find(const std::string& name, int index = -1) const {

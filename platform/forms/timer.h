@@ -20,7 +20,6 @@ class Timer : public Component {
   Property<bool> Enabled{*this, false};
   std::function<void()> Tick;
 
-  std::optional<std::int64_t> due() const { return due_; }
   void changed() override;
 
  private:
