@@ -1,7 +1,10 @@
 // Twenty-One: twenty-one against the bank with a 36-card deck.
 
 #include <QApplication>
+#include <filesystem>
+#include <system_error>
 
+#include "app/media_folder.h"
 #include "app/windows.h"
 #include "game/mixing_random.h"
 #include "platform/audio/sdl_engine.h"
@@ -16,10 +19,17 @@
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Twenty-One"));
-  QApplication::setDesktopFileName(QStringLiteral("twentyone"));
+  QApplication::setDesktopFileName(QStringLiteral(TWENTYONE_APP_ID));
   // The program ends only when the game says so.
   QApplication::setQuitOnLastWindowClosed(false);
   desktop::registerBundledFonts();
+
+  // Where no folder can be entered the game plays silent, as it does without media files.
+  std::error_code ignored;
+  const auto mediaFolder = app::mediaFolderToEnter(
+      std::filesystem::current_path(ignored),
+      app::installedMediaFolder(QApplication::applicationDirPath().toStdU16String()));
+  if (mediaFolder) std::filesystem::current_path(*mediaFolder, ignored);
 
   forms::SystemClock clock;
   desktop::DesktopServices services(QStringLiteral("Twenty-One"));

@@ -3,29 +3,55 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-install_missing() {
-  local wanted missing
+fail() {
+  printf 'twentyone setup: %s\n' "$@" >&2
+  exit 1
+}
+
+# Packages of the list that dpkg does not hold installed, one a line.
+missing_packages() {
+  local wanted
   wanted=$(grep -vE '^\s*(#|$)' "$root/tools/debian-packages.txt")
-  # One dpkg query for the whole list keeps an unchanged machine fast.
-  missing=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null \
-              | awk '$1 == "installed" { print $2 }' \
-              | sort | comm -13 - <(printf '%s\n' $wanted | sort))
+  # dpkg-query exits 1 when it has never heard of a package, which is exactly the case to handle;
+  # one query for the whole list keeps an unchanged machine fast.
+  { dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } \
+    | awk '$1 == "installed" { print $2 }' \
+    | sort | comm -13 - <(printf '%s\n' $wanted | sort)
+}
+
+install_missing() {
+  command -v dpkg-query >/dev/null && command -v apt-get >/dev/null \
+    || fail "this is not a Debian system (no dpkg-query or apt-get)." \
+            "Install the packages of tools/debian-packages.txt or their equivalents by hand."
+  local missing
+  missing=$(missing_packages)
   [ -z "$missing" ] && return 0
-  echo "Installing: $(echo $missing)"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  missing=$(echo $missing)
+  echo "Installing the missing Debian packages: $missing"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null \
+      || fail "not root and no sudo: as root, run" "  apt-get install $missing" "then try again."
+    sudo=(sudo)
+  fi
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends $missing
+  "${sudo[@]}" apt-get update -q \
+    || fail "apt-get update failed: check the network and /etc/apt/sources.list*, then try again."
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing \
+    || fail "apt-get could not install: $missing" "Read apt's message above, mend it and try again."
+  missing=$(missing_packages)
+  [ -z "$missing" ] || fail "still missing after apt-get: $(echo $missing)"
 }
 
 configure() {
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-  fi
+  [ -f "$build/build.ninja" ] && return 0
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    || fail "cmake could not configure the build; its message is above." \
+            "Remove build/ and try again once it is mended."
 }
 
 build_targets() {
   configure
-  cmake --build "$build" -j "$(nproc)" ${1:+--target "$@"}
+  cmake --build "$build" -j "$(nproc)" ${1:+--target "$@"} \
+    || fail "the build failed; the compiler's message is above."
 }

@@ -1,6 +1,7 @@
 #include "art.h"
 #include "pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,10 +38,13 @@ public:
     QPainter& painter() { return painter_; }
     // One screen pixel, in design units.
     double pixel() const { return 32.0 / size_; }
+    // Lines are a pixel wide up to the 32-pixel design size, and grow with the icon above it so
+    // that a desktop icon keeps the look of the small one.
+    double stroke() const { return std::max(pixel(), 1.0); }
 
     void fill(const QPainterPath& path, const QColor& colour, double outline = 1)
     {
-        painter_.setPen(outline > 0 ? QPen(kBlack, outline * pixel(), Qt::SolidLine, Qt::RoundCap,
+        painter_.setPen(outline > 0 ? QPen(kBlack, outline * stroke(), Qt::SolidLine, Qt::RoundCap,
                                            Qt::RoundJoin)
                                     : QPen(Qt::NoPen));
         painter_.setBrush(colour);
@@ -49,7 +53,7 @@ public:
 
     void line(QPointF from, QPointF to, const QColor& colour, double width = 1)
     {
-        painter_.setPen(QPen(colour, width * pixel(), Qt::SolidLine, Qt::RoundCap));
+        painter_.setPen(QPen(colour, width * stroke(), Qt::SolidLine, Qt::RoundCap));
         painter_.drawLine(from, to);
     }
 

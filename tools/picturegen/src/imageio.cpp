@@ -242,6 +242,17 @@ QByteArray encodeJpeg(const QImage& source, bool progressive)
     return out;
 }
 
+QByteArray encodePng(const QImage& source)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(source.convertToFormat(QImage::Format_ARGB32)))
+        throw std::runtime_error("PNG encoding failed: " + writer.errorString().toStdString());
+    return out;
+}
+
 QByteArray encodeIco(const std::vector<IconImage>& images)
 {
     return encodeIconFile(1, images, QPoint());

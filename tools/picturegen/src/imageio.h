@@ -27,6 +27,7 @@ int nearestColour(QRgb colour, const QList<QRgb>& palette);
 
 QByteArray encodeBmp24(const QImage& image);
 QByteArray encodeJpeg(const QImage& image, bool progressive);
+QByteArray encodePng(const QImage& image);
 QByteArray encodeIco(const std::vector<IconImage>& images);
 // A cursor is always monochrome here: the only cursor we ship is the classic black-and-white hand.
 QByteArray encodeCur(const QImage& image, QPoint hotSpot);

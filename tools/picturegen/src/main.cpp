@@ -101,6 +101,16 @@ std::vector<Picture> allPictures()
     return pictures;
 }
 
+// The revolver once more, as the desktop's icon theme wants it: full colour PNGs, each size drawn
+// for itself.
+std::vector<Picture> desktopIcons()
+{
+    std::vector<Picture> icons;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icons.push_back({QString("%1.png").arg(size), [size] { return encodePng(drawRevolverIcon(size)); }});
+    return icons;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -110,20 +120,23 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList arguments = app.arguments();
-    if (arguments.size() < 2) {
-        std::cerr << "usage: picturegen OUTPUT_DIR [FILE_NAME...]\n";
+    const bool iconsOnly = arguments.size() > 1 && arguments[1] == "--desktop-icons";
+    const QStringList rest = arguments.mid(iconsOnly ? 2 : 1);
+    if (rest.isEmpty()) {
+        std::cerr << "usage: picturegen OUTPUT_DIR [FILE_NAME...]\n"
+                     "       picturegen --desktop-icons OUTPUT_DIR [FILE_NAME...]\n";
         return 2;
     }
-    const QDir outputDir(arguments[1]);
+    const QDir outputDir(rest[0]);
     if (!outputDir.exists() && !QDir().mkpath(outputDir.path())) {
         std::cerr << "cannot create " << outputDir.path().toStdString() << '\n';
         return 1;
     }
     // Naming files lets one redraw a single picture while working on it.
-    const QStringList only = arguments.mid(2);
+    const QStringList only = rest.mid(1);
 
     try {
-        const std::vector<Picture> pictures = allPictures();
+        const std::vector<Picture> pictures = iconsOnly ? desktopIcons() : allPictures();
         for (const QString& name : only) {
             if (std::none_of(pictures.begin(), pictures.end(),
                              [&](const Picture& picture) { return picture.fileName == name; }))
