@@ -11,6 +11,7 @@
 #include "platform/desktop/binding.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/fonts.h"
+#include "platform/desktop/termination_signals.h"
 #include "platform/forms/application.h"
 #include "platform/forms/system_clock.h"
 #include "screens/class_variables.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   desktop::DesktopServices services(QStringLiteral("Twenty-One"));
   forms::Application app(clock, services);
   desktop::Binding binding(app);
+  desktop::TerminationSignals terminationSignals;
 
   audio::SdlEngine engine;
   sound::MediaSystem media(app, engine);

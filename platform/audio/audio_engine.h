@@ -18,7 +18,8 @@ class AudioEngine {
   virtual ~AudioEngine() = default;
 
   virtual void setCompletionHandler(Completion handler) = 0;
-  // Opens a file positioned at its start; kNoVoice when it cannot be played.
+  // Opens a file positioned at its start; kNoVoice when it cannot be played. An engine may read
+  // the file later: one that then turns out unplayable stays silent and never completes.
   virtual VoiceId open(const std::string& path) = 0;
   // Plays from the current position to the end; returns the playback's number, which its
   // completion carries, or 0 when nothing starts (already at the end, or already playing).

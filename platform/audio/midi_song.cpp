@@ -1,15 +1,17 @@
 #include "platform/audio/midi_song.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "platform/audio/media_file.h"
 
 namespace audio {
 
 namespace {
 
 constexpr std::size_t kMaxEvents = 1'000'000;  // far beyond any song; bounds a hostile file
-constexpr std::streamoff kMaxFileBytes = 16 << 20;
+// The game's melodies last a minute or two; an hour refuses no real song, and keeps a file of
+// the largest tempo and delta times from running its frame numbers out of range.
+constexpr double kMaxSeconds = 3600;
 constexpr std::uint32_t kDefaultTempo = 500'000;  // microseconds per quarter note
 
 class Reader {
@@ -148,6 +150,7 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
       tempo = e.tempo;
       continue;
     }
+    if (seconds > kMaxSeconds) return std::nullopt;
     MidiSong::Event message = e.message;
     message.frame = static_cast<std::uint64_t>(seconds * sampleRate + 0.5);
     song.events.push_back(message);
@@ -158,12 +161,9 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
 }
 
 std::optional<MidiSong> loadMidi(const std::string& path, int sampleRate) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() > kMaxFileBytes) return std::nullopt;
-  in.seekg(0);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  return parseMidi(bytes, sampleRate);
+  const auto bytes = readMediaFile(path, kMaxMidiFileBytes);
+  if (!bytes) return std::nullopt;
+  return parseMidi(*bytes, sampleRate);
 }
 
 }  // namespace audio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct MidiSong {
   // Where a listener hears the music end: the last channel message.
   std::uint64_t endFrame = 0;
 };
+
+// A General MIDI song is a few kilobytes, a whole symphony a few hundred.
+inline constexpr std::size_t kMaxMidiFileBytes = 16u << 20;
 
 // Nothing for a file that is not a standard MIDI file, is cut short or holds no music.
 std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sampleRate);

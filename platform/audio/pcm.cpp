@@ -2,29 +2,67 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace audio {
 
-std::shared_ptr<const Pcm> loadWav(const std::string& path, int sampleRate) {
+namespace {
+
+// Converts in pieces, so memory follows the output and not SDL's worst-case growth factor.
+bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, int sampleRate,
+             std::vector<float>& out) {
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, sampleRate);
+  if (!stream) return false;
+  constexpr std::size_t kPiece = 64 << 10;
+  const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  const std::size_t whole = bytes - bytes % frameBytes;
+  bool ok = true;
+  const auto drain = [&] {
+    for (;;) {
+      const int available = SDL_AudioStreamAvailable(stream);
+      if (available <= 0) return;
+      const std::size_t at = out.size();
+      out.resize(at + static_cast<std::size_t>(available) / sizeof(float));
+      const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+      if (got < 0) {
+        ok = false;
+        return;
+      }
+      out.resize(at + static_cast<std::size_t>(got) / sizeof(float));
+      if (got == 0) return;
+    }
+  };
+  for (std::size_t at = 0; ok && at < whole; at += kPiece) {
+    const std::size_t n = std::min(kPiece, whole - at);
+    ok = SDL_AudioStreamPut(stream, in + at, static_cast<int>(n)) == 0;
+    drain();
+  }
+  if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
+  if (ok) drain();
+  SDL_FreeAudioStream(stream);
+  return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<const Pcm> decodeWav(const std::vector<std::uint8_t>& bytes, int sampleRate) {
+  if (bytes.empty() || bytes.size() > kMaxWavFileBytes) return nullptr;
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source || !SDL_LoadWAV_RW(source, 1, &format, &buffer, &length)) return nullptr;
   std::shared_ptr<Pcm> pcm;
-  SDL_AudioCVT cvt;
-  if (length > 0 && SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
-                                      AUDIO_F32SYS, 2, sampleRate) >= 0) {
-    // SDL converts in place in a buffer it may need larger than the input.
-    std::vector<Uint8> work(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
-    std::memcpy(work.data(), buffer, length);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) == 0 && cvt.len_cvt > 0) {
-      pcm = std::make_shared<Pcm>();
-      pcm->samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
-      std::memcpy(pcm->samples.data(), work.data(), pcm->samples.size() * sizeof(float));
-      if (pcm->frames() == 0) pcm.reset();
+  const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  const double seconds =
+      frameBytes && format.freq > 0 ? double(length / frameBytes) / format.freq : 0;
+  if (seconds > 0 && seconds <= kMaxWavSeconds) {
+    auto decoded = std::make_shared<Pcm>();
+    decoded->samples.reserve(static_cast<std::size_t>(seconds * sampleRate + 1024) * 2);
+    if (convert(buffer, length, format, sampleRate, decoded->samples) && decoded->frames() > 0) {
+      decoded->samples.resize(decoded->frames() * 2);
+      pcm = std::move(decoded);
     }
   }
   SDL_FreeWAV(buffer);

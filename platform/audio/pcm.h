@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,15 @@ struct Pcm {
   std::size_t frames() const { return samples.size() / 2; }
 };
 
-// Nothing for a file that is missing, empty, cut short or not a WAVE file SDL can convert.
-std::shared_ptr<const Pcm> loadWav(const std::string& path, int sampleRate);
+// The largest WAV file read: six minutes of CD-quality stereo. The game's cues last a second or
+// two; a player's own may be longer, but a file beyond this is no sound cue.
+inline constexpr std::size_t kMaxWavFileBytes = 64u << 20;
+// The longest a cue may last once converted: two minutes, about 42 MB of samples, so that even
+// ten such cues of a player's own fit in memory. A WAV that would decode longer is refused before
+// anything is converted (a valid header at 1 Hz asks for hours).
+inline constexpr double kMaxWavSeconds = 120;
+
+// Nothing for a file that is empty, cut short, too long or not a WAVE file SDL can convert.
+std::shared_ptr<const Pcm> decodeWav(const std::vector<std::uint8_t>& bytes, int sampleRate);
 
 }  // namespace audio

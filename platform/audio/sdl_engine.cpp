@@ -8,10 +8,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
+#include "platform/audio/media_file.h"
 #include "platform/audio/midi_song.h"
 #include "platform/audio/pcm.h"
 #include "platform/audio/soundfont.h"
@@ -21,10 +24,15 @@ namespace audio {
 namespace {
 
 constexpr int kSlots = 32;
-constexpr int kBlocks = 8;          // sixteen MIDI channels each
-constexpr int kChunk = 64;          // frames between MIDI event dispatches
+constexpr int kBlocks = 8;  // sixteen MIDI channels each
+constexpr int kChunk = 64;  // frames between MIDI event dispatches
+// A melody's events due in one chunk beyond this wait for the next: a file with a million notes
+// on one tick then plays late instead of holding the mixer for seconds.
+constexpr int kMaxEventsPerChunk = 64;
 constexpr double kTailSeconds = 2;  // the synthesiser rings on after a melody's last event
 constexpr float kSynthGain = 0.4f;  // melodies sit level with the cues
+
+enum class Kind { Wav, Midi };
 
 bool endsWith(const std::string& s, const char* suffix) {
   const std::size_t n = std::strlen(suffix);
@@ -45,6 +53,7 @@ struct SdlEngine::Impl {
     std::shared_ptr<const Pcm> pcm;
     std::shared_ptr<const MidiSong> song;
     int block = -1;
+    bool loading = false;  // read and decoded on the loader's thread; silent until then
     std::uint64_t pos = 0;
     std::size_t nextEvent = 0;
     bool playing = false;
@@ -58,6 +67,7 @@ struct SdlEngine::Impl {
     tailLength = static_cast<int>(kTailSeconds * options.sampleRate);
     blocks.fill(Block::Free);
     thread = std::thread([this] { run(); });
+    loader = std::thread([this] { load(); });
   }
 
   ~Impl() {
@@ -67,6 +77,12 @@ struct SdlEngine::Impl {
     }
     wake.notify_all();
     thread.join();
+    {
+      std::lock_guard lock(loads);
+      stopLoading = true;
+    }
+    loadWanted.notify_all();
+    loader.join();
     if (deviceId) SDL_CloseAudioDevice(deviceId);
     if (dummyDriver) SDL_AudioQuit();
     if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -151,6 +167,59 @@ struct SdlEngine::Impl {
     }
   }
 
+  // --- the loader's thread: reading and decoding files -----------------------------------------
+
+  struct Load {
+    VoiceId voice;
+    std::string path;
+    Kind kind;
+  };
+
+  void load() {
+    std::unique_lock lock(loads);
+    for (;;) {
+      loadWanted.wait(lock, [this] { return stopLoading || !loadQueue.empty(); });
+      if (stopLoading) return;
+      Load next = std::move(loadQueue.front());
+      loadQueue.pop_front();
+      lock.unlock();
+      std::shared_ptr<const Pcm> pcm;
+      std::shared_ptr<const MidiSong> song;
+      try {
+        if (next.kind == Kind::Wav) {
+          if (auto bytes = readMediaFile(next.path, kMaxWavFileBytes)) {
+            pcm = decodeWav(*bytes, options.sampleRate);
+          }
+        } else if (auto parsed = loadMidi(next.path, options.sampleRate)) {
+          song = std::make_shared<const MidiSong>(std::move(*parsed));
+        }
+      } catch (const std::bad_alloc&) {
+        // A file too big for this machine stays silent like any other bad file.
+      }
+      installLoaded(next.voice, std::move(pcm), std::move(song));
+      lock.lock();
+      --pendingLoads;
+      loadWanted.notify_all();
+    }
+  }
+
+  void installLoaded(VoiceId voice, std::shared_ptr<const Pcm> pcm,
+                     std::shared_ptr<const MidiSong> song) {
+    bool start = false;
+    {
+      std::lock_guard lock(mix);
+      Slot* slot = find(voice);
+      if (!slot || !slot->loading) return;  // closed meanwhile; freed outside the lock
+      slot->loading = false;
+      slot->pcm = std::move(pcm);
+      slot->song = std::move(song);
+      // A file that could not be decoded stays silent: no sound, and no completion.
+      if (!slot->pcm && !slot->song) slot->playing = false;
+      start = slot->playing && ready;
+    }
+    if (start) resume();
+  }
+
   // --- the audio callback ---------------------------------------------------------------------
 
   static void callback(void* self, Uint8* stream, int bytes) {
@@ -204,8 +273,9 @@ struct SdlEngine::Impl {
       for (Slot& slot : slots) {
         if (!slot.playing || !slot.song) continue;
         const MidiSong& song = *slot.song;
-        while (slot.nextEvent < song.events.size() &&
-               song.events[slot.nextEvent].frame <= slot.pos) {
+        for (int sent = 0; sent < kMaxEventsPerChunk && slot.nextEvent < song.events.size() &&
+                           song.events[slot.nextEvent].frame <= slot.pos;
+             ++sent) {
           if (s) send(s, slot.block, song.events[slot.nextEvent]);
           ++slot.nextEvent;
         }
@@ -338,7 +408,14 @@ struct SdlEngine::Impl {
   fluid_settings_t* settings = nullptr;
   std::atomic<fluid_synth_t*> synth{nullptr};
 
+  std::mutex loads;  // guards the queue of files to load; never taken under `mix`
+  std::condition_variable loadWanted;
+  std::deque<Load> loadQueue;
+  int pendingLoads = 0;
+  bool stopLoading = false;
+
   std::thread thread;
+  std::thread loader;
 };
 
 SdlEngine::SdlEngine(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -351,39 +428,46 @@ void SdlEngine::setCompletionHandler(Completion handler) {
 }
 
 VoiceId SdlEngine::open(const std::string& path) {
-  // Decoding happens here, on the caller's thread, never in the callback.
-  std::shared_ptr<const Pcm> pcm;
-  std::shared_ptr<const MidiSong> song;
+  // Only a look here: reading and decoding happen on the loader's thread, so that no file, however
+  // slow or large, holds up the window.
+  Kind kind;
   if (endsWith(path, ".wav")) {
-    pcm = loadWav(path, impl_->options.sampleRate);
-    if (!pcm) return kNoVoice;
+    if (!mayBeMediaFile(path, kMaxWavFileBytes)) return kNoVoice;
+    kind = Kind::Wav;
   } else if (endsWith(path, ".mid")) {
     if (impl_->soundfont.empty()) return kNoVoice;  // without a soundfont melodies stay closed
-    auto parsed = loadMidi(path, impl_->options.sampleRate);
-    if (!parsed) return kNoVoice;
-    song = std::make_shared<const MidiSong>(std::move(*parsed));
+    if (!mayBeMediaFile(path, kMaxMidiFileBytes)) return kNoVoice;
+    kind = Kind::Midi;
   } else {
     return kNoVoice;
   }
 
-  std::lock_guard lock(impl_->mix);
-  auto free = std::find_if(impl_->slots.begin(), impl_->slots.end(),
-                           [](const Impl::Slot& s) { return s.id == kNoVoice; });
-  if (free == impl_->slots.end()) return kNoVoice;
-  int block = -1;
-  if (song) {
-    auto b = std::find(impl_->blocks.begin(), impl_->blocks.end(), Impl::Block::Free);
-    if (b == impl_->blocks.end()) return kNoVoice;
-    *b = Impl::Block::Used;
-    block = static_cast<int>(b - impl_->blocks.begin());
+  VoiceId voice = kNoVoice;
+  {
+    std::lock_guard lock(impl_->mix);
+    auto free = std::find_if(impl_->slots.begin(), impl_->slots.end(),
+                             [](const Impl::Slot& s) { return s.id == kNoVoice; });
+    if (free == impl_->slots.end()) return kNoVoice;
+    int block = -1;
+    if (kind == Kind::Midi) {
+      auto b = std::find(impl_->blocks.begin(), impl_->blocks.end(), Impl::Block::Free);
+      if (b == impl_->blocks.end()) return kNoVoice;
+      *b = Impl::Block::Used;
+      block = static_cast<int>(b - impl_->blocks.begin());
+    }
+    *free = Impl::Slot{};
+    free->id = voice = impl_->nextVoice++;
+    free->block = block;
+    free->silence = block >= 0;
+    free->loading = true;
   }
-  *free = Impl::Slot{};
-  free->id = impl_->nextVoice++;
-  free->pcm = std::move(pcm);
-  free->song = std::move(song);
-  free->block = block;
-  free->silence = block >= 0;
-  return free->id;
+  {
+    std::lock_guard lock(impl_->loads);
+    impl_->loadQueue.push_back({voice, path, kind});
+    ++impl_->pendingLoads;
+  }
+  impl_->loadWanted.notify_all();
+  return voice;
 }
 
 std::uint64_t SdlEngine::play(VoiceId voice) {
@@ -392,6 +476,7 @@ std::uint64_t SdlEngine::play(VoiceId voice) {
     std::lock_guard lock(impl_->mix);
     Impl::Slot* slot = impl_->find(voice);
     if (!slot || slot->playing || slot->atEnd) return 0;
+    if (!slot->loading && !slot->pcm && !slot->song) return 0;  // a file that did not decode
     slot->playing = true;
     slot->playback = playback = impl_->nextPlayback++;
     if (!impl_->ready) return playback;  // the engine's thread starts the stream when ready
@@ -426,8 +511,12 @@ void SdlEngine::close(VoiceId voice) {
 }
 
 void SdlEngine::waitUntilReady() {
-  std::unique_lock lock(impl_->mix);
-  impl_->wake.wait(lock, [this] { return impl_->ready; });
+  {
+    std::unique_lock lock(impl_->mix);
+    impl_->wake.wait(lock, [this] { return impl_->ready; });
+  }
+  std::unique_lock lock(impl_->loads);
+  impl_->loadWanted.wait(lock, [this] { return impl_->pendingLoads == 0; });
 }
 
 void SdlEngine::render(float* out, int frames) {

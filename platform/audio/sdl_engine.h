@@ -8,7 +8,7 @@
 
 namespace audio {
 
-// The real engine: one SDL output stream, WAV files converted once at open, MIDI sequenced by
+// The real engine: one SDL output stream, WAV files converted once when loaded, MIDI sequenced by
 // our own reader into one shared FluidSynth synthesiser (a block of sixteen channels for each
 // melody), everything mixed in the audio callback. The device and the soundfont are opened on
 // a thread of the engine's own, so they never hold up the first window; without an audio
@@ -33,7 +33,8 @@ class SdlEngine final : public AudioEngine {
   void rewind(VoiceId voice) override;
   void close(VoiceId voice) override;
 
-  // Blocks until the device and the soundfont are ready (tests and benchmarks).
+  // Blocks until the device, the soundfont and every file opened so far are ready (tests and
+  // benchmarks).
   void waitUntilReady();
   // Mixes interleaved stereo frames as the audio callback does; for an engine without a device.
   void render(float* out, int frames);

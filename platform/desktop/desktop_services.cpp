@@ -2,11 +2,19 @@
 
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace desktop {
 
@@ -37,16 +45,59 @@ double DesktopServices::screenHeightTwips() {
   return screen ? screen->geometry().height() * 15.0 : 0;
 }
 
+namespace {
+
+// The user's private runtime directory; without a usable one, a folder in the user's own cache,
+// provided nobody else owns it or can write to it (a lock there could be planted).
+QString lockDirectory() {
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty()) return runtime;
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (cache.isEmpty()) return {};
+  const QString dir = QDir(cache).filePath(QStringLiteral("twentyone"));
+  if (!QDir().mkpath(dir)) return {};
+  QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QFileInfo info(dir);
+  const auto othersMayWrite = QFile::WriteGroup | QFile::WriteOther;
+  if (info.isSymLink() || !info.isDir() || (info.permissions() & othersMayWrite)) return {};
+#ifdef Q_OS_UNIX
+  if (info.ownerId() != ::geteuid()) return {};
+#endif
+  return dir;
+}
+
+// A lock that names a process of this machine. Anything else in the user's private folder (an
+// empty or garbled file, another machine's) holds nobody out. A copy that is writing its lock
+// this very moment gets a moment to finish.
+bool heldByACopyHere(QLockFile& lock) {
+  qint64 pid = 0;
+  QString host, application;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (lock.getLockInfo(&pid, &host, &application)) {
+      return host.isEmpty() || host == QSysInfo::machineHostName();
+    }
+    QThread::msleep(100);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool DesktopServices::anotherCopyRunning() {
   if (locked_) return false;  // the copy that holds the lock is this one
-  // The user's private runtime directory: no other user can take or plant the lock there.
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) return false;
+  const QString dir = lockDirectory();
+  if (dir.isEmpty()) return false;  // nowhere safe to look: better two copies than none
   lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(lockName_));
   // Stale only when its process is gone (a copy that was killed), never by age.
   lock_->setStaleLockTime(0);
   locked_ = lock_->tryLock(0);
-  return !locked_;
+  if (locked_) return false;
+  // Only a lock held by a live copy refuses the start; one that cannot be made does not.
+  if (lock_->error() != QLockFile::LockFailedError) return false;
+  if (heldByACopyHere(*lock_)) return true;
+  lock_->removeStaleLockFile();
+  locked_ = lock_->tryLock(0);
+  return !locked_ && lock_->error() == QLockFile::LockFailedError && heldByACopyHere(*lock_);
 }
 
 }  // namespace desktop

@@ -1,7 +1,9 @@
 #include "platform/audio/sdl_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -61,10 +63,48 @@ audio::SdlEngine::Options dummyOutput() {
   return {};
 }
 
-TEST(SdlEngine, FilesThatCannotPlayLeaveTheDeviceClosed) {
+// A valid WAV header over 8-bit mono samples at a given rate.
+std::vector<std::uint8_t> wavAt(unsigned rate, unsigned samples) {
+  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
+  media_files::put32(b, 36 + samples);
+  for (char c : std::string("WAVEfmt ")) b.push_back(c);
+  media_files::put32(b, 16);
+  media_files::put16(b, 1);
+  media_files::put16(b, 1);
+  media_files::put32(b, rate);
+  media_files::put32(b, rate);
+  media_files::put16(b, 1);
+  media_files::put16(b, 8);
+  for (char c : std::string("data")) b.push_back(c);
+  media_files::put32(b, samples);
+  for (unsigned i = 0; i < samples; ++i) b.push_back(static_cast<std::uint8_t>(128 + (i % 64)));
+  return b;
+}
+
+// Whatever lies in the player's folder under a media name, the engine neither blocks, nor
+// aborts, nor sounds it: opening returns at once, and playing starts nothing.
+TEST(SdlEngine, FilesThatCannotPlayStaySilentAndNeverBlock) {
   Folder folder;
   const auto wav = media_files::wav(0.2, 440, 0.5);
   const auto mid = media_files::midi(1);
+  const std::string fifoWav = folder.file("fifo.wav", {});
+  const std::string fifoMid = folder.file("fifo.mid", {});
+  fs::remove(fifoWav);
+  fs::remove(fifoMid);
+  ASSERT_EQ(::mkfifo(fifoWav.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(fifoMid.c_str(), 0600), 0);
+  const std::string zero = folder.file("zero.mid", {});
+  fs::remove(zero);
+  fs::create_symlink("/dev/zero", zero);
+  const std::string random = folder.file("random.mid", {});
+  fs::remove(random);
+  fs::create_symlink("/dev/urandom", random);
+  // Sparse: a valid header, then gigabytes of nothing.
+  const std::string huge = folder.file("huge.wav", wavAt(44100, 64));
+  fs::resize_file(huge, (2ull << 30) + 4096);
+  const std::string folderNamedAsACue = folder.file("dir.wav", {});
+  fs::remove(folderNamedAsACue);
+  fs::create_directory(folderNamedAsACue);
   const struct {
     const char* what;
     std::string path;
@@ -76,16 +116,74 @@ TEST(SdlEngine, FilesThatCannotPlayLeaveTheDeviceClosed) {
       {"a melody that is not MIDI", folder.file("text.mid", {'M', 'T', 'h', 'd', 0, 0})},
       {"a melody cut short", folder.file("cut.mid", {mid.begin(), mid.begin() + 25})},
       {"a kind of media we do not play", folder.file("song.mp3", wav)},
+      {"a FIFO as a cue", fifoWav},
+      {"a FIFO as a melody", fifoMid},
+      {"a link to an endless device", zero},
+      {"a link to a random device", random},
+      {"a folder", folderNamedAsACue},
+      {"a sparse WAV of 2 GiB", huge},
+      // 40,000 samples at 1 Hz would be eleven hours, 28 GB once converted.
+      {"a valid WAV at 1 Hz", folder.file("slow.wav", wavAt(1, 40'000))},
+      {"a 16-bit WAV at 1 Hz", folder.file("slow16.wav",
+                                           [] {
+                                             auto b = media_files::wav(0.05, 440, 0.5);
+                                             b[24] = 1,
+                                             b[25] = b[26] = b[27] = 0;  // the rate: 1 Hz
+                                             return b;
+                                           }())},
   };
   audio::SdlEngine::Options options;
   options.openDevice = false;
   audio::SdlEngine engine(options);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(engine.open(c.path), audio::kNoVoice);
+  std::vector<audio::VoiceId> voices;
+  for (const auto& c : cases) voices.push_back(engine.open(c.path));
+  engine.waitUntilReady();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(engine.play(voices[i]), 0u);
   }
-  EXPECT_NE(engine.open(folder.file("good.wav", wav)), audio::kNoVoice);
-  EXPECT_NE(engine.open(folder.file("good.mid", mid)), audio::kNoVoice);
+  std::vector<float> out(2 * 4096, 1.0f);
+  engine.render(out.data(), 4096);
+  EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0; }));
+
+  const auto good = {engine.open(folder.file("good.wav", wav)),
+                     engine.open(folder.file("good.mid", mid))};
+  engine.waitUntilReady();
+  for (auto voice : good) EXPECT_NE(engine.play(voice), 0u);
+}
+
+// A melody whose notes all fall on its first tick.
+std::vector<std::uint8_t> chord(unsigned notes) {
+  std::vector<std::uint8_t> track{0x00, 0x90, 60, 100};
+  for (unsigned i = 1; i < notes; ++i)
+    media_files::append(track, {0x00, static_cast<std::uint8_t>(i % 128), 100});
+  media_files::append(track, {0x00, 0xFF, 0x2F, 0x00});
+  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd', 0,  0,   0,   6,   0,
+                              0,   0,   1,   0,   96, 'M', 'T', 'r', 'k'};
+  const auto n = static_cast<unsigned>(track.size());
+  media_files::append(b, {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                          static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+  for (std::uint8_t v : track) b.push_back(v);
+  return b;
+}
+
+// All the notes of one tick in one go would hold the mixer, and the window with it, for seconds:
+// they go out a few at a time, and the melody ends once the last has gone.
+TEST(SdlEngine, ATickCrowdedWithNotesIsSpreadOverTheFollowingBuffers) {
+  Folder folder;
+  audio::SdlEngine::Options options;
+  options.openDevice = false;
+  audio::SdlEngine engine(options);
+  Completions completions;
+  const auto melody = engine.open(folder.file("crowd.mid", chord(3000)));
+  engine.waitUntilReady();
+  completions.attach(engine);
+  ASSERT_NE(engine.play(melody), 0u);
+  std::vector<float> out(2 * 512);
+  engine.render(out.data(), 512);
+  EXPECT_FALSE(completions.waitFor(1, 0.3)) << "every note went out in the first buffer";
+  for (int i = 0; i < 20; ++i) engine.render(out.data(), 512);
+  EXPECT_TRUE(completions.waitFor(1, 2));
 }
 
 TEST(SdlEngine, WithoutASoundfontMelodiesStayClosedAndCuesStillOpen) {
@@ -157,14 +255,14 @@ TEST(SdlEngine, WithoutAnAudioDeviceAMelodyStillEndsOnTime) {
   EXPECT_NEAR(completions.seen[0].at, 0.5, 0.2);
 }
 
-TEST(SdlEngine, AFileThatVanishesAfterOpenStillPlaysAndTheStreamPausesAfterwards) {
+TEST(SdlEngine, AFileThatVanishesOnceLoadedStillPlaysAndTheStreamPausesAfterwards) {
   Folder folder;
   audio::SdlEngine engine(dummyOutput());
   Completions completions;
   const std::string path = folder.file("cue.wav", media_files::wav(0.1, 440, 0.5));
   const auto cue = engine.open(path);
+  engine.waitUntilReady();  // read once loaded, never streamed from the disk
   fs::remove(path);
-  engine.waitUntilReady();
   completions.attach(engine);
   engine.play(cue);
   ASSERT_TRUE(completions.waitFor(1, 3));
@@ -183,7 +281,10 @@ TEST(SdlEngine, TwoCuesSoundingTogetherAreMixed) {
     audio::SdlEngine::Options options;
     options.openDevice = false;
     audio::SdlEngine engine(options);
-    for (const auto& f : files) engine.play(engine.open(f));
+    std::vector<audio::VoiceId> voices;
+    for (const auto& f : files) voices.push_back(engine.open(f));
+    engine.waitUntilReady();
+    for (auto voice : voices) engine.play(voice);
     std::vector<float> out(2 * 2048);
     engine.render(out.data(), 2048);
     return out;
