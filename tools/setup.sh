@@ -43,15 +43,32 @@ install_missing() {
   [ -z "$missing" ] || fail "still missing after apt-get: $(echo $missing)"
 }
 
+# Configures a build folder once: configure DIR [CMAKE ARGUMENTS...]
 configure() {
-  [ -f "$build/build.ninja" ] && return 0
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    || fail "cmake could not configure the build; its message is above." \
-            "Remove build/ and try again once it is mended."
+  local dir=$1
+  shift
+  [ -f "$dir/build.ninja" ] && return 0
+  cmake -S "$root" -B "$dir" -G Ninja -DBUILD_TESTING=ON "$@" \
+    || fail "cmake could not configure $dir; its message is above." \
+            "Remove $dir and try again once it is mended."
 }
 
 build_targets() {
-  configure
+  configure "$build" -DCMAKE_BUILD_TYPE=Release
   cmake --build "$build" -j "$(nproc)" ${1:+--target "$@"} \
     || fail "the build failed; the compiler's message is above."
+}
+
+# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer, assertions on.
+sanitized_build="$root/build-sanitize"
+build_sanitized() {
+  configure "$sanitized_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DTWENTYONE_SANITIZE=ON
+  cmake --build "$sanitized_build" -j "$(nproc)" \
+    || fail "the sanitizer build failed; the compiler's message is above."
+}
+sanitizer_environment() {
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/leaks.supp:print_suppressions=0
 }

@@ -55,7 +55,9 @@ TEST_F(MediaFolder, AFolderWithoutMediaPlaysTheInstalledSetAndAPlayersOwnSetStay
     SCOPED_TRACE(c.what);
     const auto entered = app::mediaFolderToEnter(c.working, c.installed);
     ASSERT_EQ(entered.has_value(), c.entersInstalled);
-    if (entered) EXPECT_EQ(*entered, c.installed);
+    if (entered) {
+      EXPECT_EQ(*entered, c.installed);
+    }
   }
 }
 
