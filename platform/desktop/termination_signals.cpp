@@ -33,7 +33,8 @@ TerminationSignals::TerminationSignals() {
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] {
     char byte;
     [[maybe_unused]] const auto read = ::read(pipeEnds[1], &byte, 1);
-    QCoreApplication::quit();
+    // Not quit(): that asks the windows first, and the game's windows refuse to close.
+    QCoreApplication::exit(0);
   });
   for (int signal : kSignals) std::signal(signal, onSignal);
 }

@@ -26,6 +26,10 @@ inline void put16(std::vector<std::uint8_t>& b, unsigned v) {
   b.push_back(v & 0xFF);
   b.push_back((v >> 8) & 0xFF);
 }
+inline void put16be(std::vector<std::uint8_t>& b, unsigned v) {
+  b.push_back((v >> 8) & 0xFF);
+  b.push_back(v & 0xFF);
+}
 inline void put32(std::vector<std::uint8_t>& b, unsigned v) {
   put16(b, v & 0xFFFF);
   put16(b, v >> 16);
@@ -53,6 +57,18 @@ inline std::vector<std::uint8_t> wav(double seconds, double frequency, double am
   return b;
 }
 
+// A format-0 standard MIDI file around one track's events.
+inline std::vector<std::uint8_t> smf(unsigned division, const std::vector<std::uint8_t>& track) {
+  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1};
+  put16be(b, division);
+  append(b, {'M', 'T', 'r', 'k'});
+  const auto n = static_cast<unsigned>(track.size());
+  put16be(b, n >> 16);
+  put16be(b, n & 0xFFFF);
+  for (std::uint8_t v : track) b.push_back(v);
+  return b;
+}
+
 // A format-0 file at 120 beats a minute: a piano note held for `beats` quarter notes.
 inline std::vector<std::uint8_t> midi(int beats) {
   std::vector<std::uint8_t> track{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
@@ -66,13 +82,41 @@ inline std::vector<std::uint8_t> midi(int beats) {
   while (v >>= 7) delta.insert(delta.begin(), 0x80 | (v & 0x7F));
   for (std::uint8_t d : delta) track.push_back(d);
   append(track, {0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
-  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
-                              0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
-  const auto n = static_cast<unsigned>(track.size());
-  append(b, {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
-             static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
-  for (std::uint8_t v : track) b.push_back(v);
+  return smf(480, track);
+}
+
+// A valid WAV header over 8-bit mono samples at a given rate.
+inline std::vector<std::uint8_t> wavAt(unsigned rate, unsigned samples) {
+  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
+  put32(b, 36 + samples);
+  for (char c : std::string("WAVEfmt ")) b.push_back(c);
+  put32(b, 16);
+  put16(b, 1);
+  put16(b, 1);
+  put32(b, rate);
+  put32(b, rate);
+  put16(b, 1);
+  put16(b, 8);
+  for (char c : std::string("data")) b.push_back(c);
+  put32(b, samples);
+  for (unsigned i = 0; i < samples; ++i) b.push_back(static_cast<std::uint8_t>(128 + (i % 64)));
   return b;
+}
+
+// A melody whose notes all fall on its first tick.
+inline std::vector<std::uint8_t> chord(unsigned notes) {
+  std::vector<std::uint8_t> track{0x00, 0x90, 60, 100};
+  for (unsigned i = 1; i < notes; ++i)
+    append(track, {0x00, static_cast<std::uint8_t>(i % 128), 100});
+  append(track, {0x00, 0xFF, 0x2F, 0x00});
+  return smf(96, track);
+}
+
+// The largest tempo, one tick a quarter note and the largest delta times: a note due after
+// years, past any frame number.
+inline std::vector<std::uint8_t> farNote() {
+  return smf(1, {0,   0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60,
+                 100, 0xFF, 0xFF, 0xFF, 0x7F, 0x80, 60,   0,    0x00, 0xFF, 0x2F, 0x00});
 }
 
 }  // namespace media_files

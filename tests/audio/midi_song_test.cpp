@@ -47,11 +47,7 @@ TEST(MidiSong, HostileFilesAreRefused) {
        'M', 'T', 'r', 'k', 0, 0, 0, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
       // A track longer than the file.
       {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0x7F, 0, 0, 0},
-      // The largest tempo, one tick a quarter note and the largest delta times: a note due
-      // after years, past any frame number.
-      {'M',  'T',  'h',  'd',  0,  0,   0,    6,    0,    0,    0,    1,    0,    1,    'M',
-       'T',  'r',  'k',  0,    0,  0,   22,   0,    0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0xFF,
-       0xFF, 0xFF, 0x7F, 0x90, 60, 100, 0xFF, 0xFF, 0xFF, 0x7F, 0x80, 60,   0,    0},
+      media_files::farNote(),
   };
   for (std::size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(i);

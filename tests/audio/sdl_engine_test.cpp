@@ -63,24 +63,6 @@ audio::SdlEngine::Options dummyOutput() {
   return {};
 }
 
-// A valid WAV header over 8-bit mono samples at a given rate.
-std::vector<std::uint8_t> wavAt(unsigned rate, unsigned samples) {
-  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
-  media_files::put32(b, 36 + samples);
-  for (char c : std::string("WAVEfmt ")) b.push_back(c);
-  media_files::put32(b, 16);
-  media_files::put16(b, 1);
-  media_files::put16(b, 1);
-  media_files::put32(b, rate);
-  media_files::put32(b, rate);
-  media_files::put16(b, 1);
-  media_files::put16(b, 8);
-  for (char c : std::string("data")) b.push_back(c);
-  media_files::put32(b, samples);
-  for (unsigned i = 0; i < samples; ++i) b.push_back(static_cast<std::uint8_t>(128 + (i % 64)));
-  return b;
-}
-
 // Whatever lies in the player's folder under a media name, the engine neither blocks, nor
 // aborts, nor sounds it: opening returns at once, and playing starts nothing.
 TEST(SdlEngine, FilesThatCannotPlayStaySilentAndNeverBlock) {
@@ -100,7 +82,7 @@ TEST(SdlEngine, FilesThatCannotPlayStaySilentAndNeverBlock) {
   fs::remove(random);
   fs::create_symlink("/dev/urandom", random);
   // Sparse: a valid header, then gigabytes of nothing.
-  const std::string huge = folder.file("huge.wav", wavAt(44100, 64));
+  const std::string huge = folder.file("huge.wav", media_files::wavAt(44100, 64));
   fs::resize_file(huge, (2ull << 30) + 4096);
   const std::string folderNamedAsACue = folder.file("dir.wav", {});
   fs::remove(folderNamedAsACue);
@@ -123,7 +105,7 @@ TEST(SdlEngine, FilesThatCannotPlayStaySilentAndNeverBlock) {
       {"a folder", folderNamedAsACue},
       {"a sparse WAV of 2 GiB", huge},
       // 40,000 samples at 1 Hz would be eleven hours, 28 GB once converted.
-      {"a valid WAV at 1 Hz", folder.file("slow.wav", wavAt(1, 40'000))},
+      {"a valid WAV at 1 Hz", folder.file("slow.wav", media_files::wavAt(1, 40'000))},
       {"a 16-bit WAV at 1 Hz", folder.file("slow16.wav",
                                            [] {
                                              auto b = media_files::wav(0.05, 440, 0.5);
@@ -152,21 +134,6 @@ TEST(SdlEngine, FilesThatCannotPlayStaySilentAndNeverBlock) {
   for (auto voice : good) EXPECT_NE(engine.play(voice), 0u);
 }
 
-// A melody whose notes all fall on its first tick.
-std::vector<std::uint8_t> chord(unsigned notes) {
-  std::vector<std::uint8_t> track{0x00, 0x90, 60, 100};
-  for (unsigned i = 1; i < notes; ++i)
-    media_files::append(track, {0x00, static_cast<std::uint8_t>(i % 128), 100});
-  media_files::append(track, {0x00, 0xFF, 0x2F, 0x00});
-  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd', 0,  0,   0,   6,   0,
-                              0,   0,   1,   0,   96, 'M', 'T', 'r', 'k'};
-  const auto n = static_cast<unsigned>(track.size());
-  media_files::append(b, {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
-                          static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
-  for (std::uint8_t v : track) b.push_back(v);
-  return b;
-}
-
 // All the notes of one tick in one go would hold the mixer, and the window with it, for seconds:
 // they go out a few at a time, and the melody ends once the last has gone.
 TEST(SdlEngine, ATickCrowdedWithNotesIsSpreadOverTheFollowingBuffers) {
@@ -175,7 +142,7 @@ TEST(SdlEngine, ATickCrowdedWithNotesIsSpreadOverTheFollowingBuffers) {
   options.openDevice = false;
   audio::SdlEngine engine(options);
   Completions completions;
-  const auto melody = engine.open(folder.file("crowd.mid", chord(3000)));
+  const auto melody = engine.open(folder.file("crowd.mid", media_files::chord(3000)));
   engine.waitUntilReady();
   completions.attach(engine);
   ASSERT_NE(engine.play(melody), 0u);

@@ -9,57 +9,9 @@ media=$(realpath "$2")
 out=$(mkdir -p "$3" && realpath "$3")
 rm -f "$out"/*.png "$out"/audio.raw
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
-
-# A display and a window manager of our own, whatever display we were started under.
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$fifo"
-rm -f "$fifo"
-export DISPLAY=:$display
-openbox >/dev/null 2>&1 &
-wm=$!
-runtime=$(mktemp -d)  # the per-user lock lives here, private to this run
-chmod 700 "$runtime"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  kill "$wm" "$xvfb" 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-sleep 1
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/audio.raw
-
-shot() { import -window root "$out/$1.png"; }
-# Waits for a visible window of the game with this client size; prints its id.
-window_of_size() {
-  local w=$1 h=$2 tries=${3:-100}
-  for _ in $(seq "$tries"); do
-    for id in $(xdotool search --onlyvisible --classname twentyone 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" -eq "$w" ] && [ "$HEIGHT" -ge "$h" ] && [ "$HEIGHT" -le $((h + 30)) ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
-# Clicks at a point of a window's client area given in twips (menu bar height added).
-click_twips() {
-  local id=$1 x=$2 y=$3 client_height=$4
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  local bar=$((HEIGHT - client_height / 15))
-  xdotool mousemove --window "$id" $((x / 15)) $((y / 15 + bar)) click 1
-}
-# A region of the last table screenshot, as a checksum of its pixels.
-region() { convert "$out/$1.png" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 
 cd "$media"
 
@@ -116,18 +68,11 @@ shot 06-second-round-over
 step "a second copy shows its message and ends; the first plays on"
 "$game" > "$out/second-copy.log" 2>&1 & second=$!
 pids+=($second)
-box=""
-for _ in $(seq 50); do
-  box=$(xdotool search --onlyvisible --name '^Twenty-One$' 2>/dev/null | head -1) && [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || fail "no message box from the second copy"
+box=$(message_box) || fail "no message box from the second copy"
 sleep 0.5
 shot 07-second-copy
 window_of_size 349 250 1 >/dev/null && fail "the second copy showed its title window"
-xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$second" 2>/dev/null && fail "the second copy did not end"
+answer_and_wait "$box" "$second" || fail "the second copy did not end"
 kill -0 "${pids[0]}" 2>/dev/null || fail "the first copy ended too"
 
 step "Homeward"
