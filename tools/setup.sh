@@ -8,10 +8,10 @@ fail() {
   exit 1
 }
 
-# Packages of the list that dpkg does not hold installed, one a line.
+# Packages of a list (the build's by default) that dpkg does not hold installed, one a line.
 missing_packages() {
   local wanted
-  wanted=$(grep -vE '^\s*(#|$)' "$root/tools/debian-packages.txt")
+  wanted=$(grep -vE '^\s*(#|$)' "${1:-$root/tools/debian-packages.txt}")
   # dpkg-query exits 1 when it has never heard of a package, which is exactly the case to handle;
   # one query for the whole list keeps an unchanged machine fast.
   { dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } \
@@ -20,11 +20,12 @@ missing_packages() {
 }
 
 install_missing() {
+  local list=${1:-$root/tools/debian-packages.txt}
   command -v dpkg-query >/dev/null && command -v apt-get >/dev/null \
     || fail "this is not a Debian system (no dpkg-query or apt-get)." \
             "Install the packages of tools/debian-packages.txt or their equivalents by hand."
   local missing
-  missing=$(missing_packages)
+  missing=$(missing_packages "$list")
   [ -z "$missing" ] && return 0
   missing=$(echo $missing)
   echo "Installing the missing Debian packages: $missing"
@@ -39,7 +40,7 @@ install_missing() {
     || fail "apt-get update failed: check the network and /etc/apt/sources.list*, then try again."
   "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing \
     || fail "apt-get could not install: $missing" "Read apt's message above, mend it and try again."
-  missing=$(missing_packages)
+  missing=$(missing_packages "$list")
   [ -z "$missing" ] || fail "still missing after apt-get: $(echo $missing)"
 }
 
@@ -68,7 +69,7 @@ build_sanitized() {
     || fail "the sanitizer build failed; the compiler's message is above."
 }
 sanitizer_environment() {
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=2048
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/leaks.supp:print_suppressions=0
 }

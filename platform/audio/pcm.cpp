@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace audio {
 
@@ -44,10 +45,33 @@ bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, in
   return ok;
 }
 
+// No sound card plays faster than this; SDL's resampler miscounts its buffers far beyond it.
+constexpr int kMaxWavRate = 768'000;
+
+// SDL allocates each chunk at the size its header claims before reading it: a header that claims
+// 4 GB asks for 4 GB. A chunk that claims more than the file holds is cut to what it holds, which
+// is how SDL then plays a file cut short anyway.
+void clampChunkSizes(std::vector<std::uint8_t>& bytes) {
+  const auto at = [&](std::size_t i) { return bytes.data() + i; };
+  if (bytes.size() < 12 || std::memcmp(at(0), "RIFF", 4) != 0 || std::memcmp(at(8), "WAVE", 4) != 0)
+    return;
+  for (std::size_t i = 12; i + 8 <= bytes.size();) {
+    std::uint8_t* size = at(i + 4);
+    std::uint64_t length = size[0] | size[1] << 8 | size[2] << 16 | std::uint64_t(size[3]) << 24;
+    const std::uint64_t left = bytes.size() - (i + 8);
+    if (length > left) {
+      length = left;
+      for (int b = 0; b < 4; ++b) size[b] = static_cast<std::uint8_t>(length >> (8 * b));
+    }
+    i += 8 + length + (length & 1);
+  }
+}
+
 }  // namespace
 
-std::shared_ptr<const Pcm> decodeWav(const std::vector<std::uint8_t>& bytes, int sampleRate) {
+std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate) {
   if (bytes.empty() || bytes.size() > kMaxWavFileBytes) return nullptr;
+  clampChunkSizes(bytes);
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -57,7 +81,7 @@ std::shared_ptr<const Pcm> decodeWav(const std::vector<std::uint8_t>& bytes, int
   const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
   const double seconds =
       frameBytes && format.freq > 0 ? double(length / frameBytes) / format.freq : 0;
-  if (seconds > 0 && seconds <= kMaxWavSeconds) {
+  if (seconds > 0 && seconds <= kMaxWavSeconds && format.freq <= kMaxWavRate) {
     auto decoded = std::make_shared<Pcm>();
     decoded->samples.reserve(static_cast<std::size_t>(seconds * sampleRate + 1024) * 2);
     if (convert(buffer, length, format, sampleRate, decoded->samples) && decoded->frames() > 0) {

@@ -23,6 +23,6 @@ inline constexpr std::size_t kMaxWavFileBytes = 64u << 20;
 inline constexpr double kMaxWavSeconds = 120;
 
 // Nothing for a file that is empty, cut short, too long or not a WAVE file SDL can convert.
-std::shared_ptr<const Pcm> decodeWav(const std::vector<std::uint8_t>& bytes, int sampleRate);
+std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate);
 
 }  // namespace audio

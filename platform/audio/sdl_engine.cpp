@@ -188,7 +188,7 @@ struct SdlEngine::Impl {
       try {
         if (next.kind == Kind::Wav) {
           if (auto bytes = readMediaFile(next.path, kMaxWavFileBytes)) {
-            pcm = decodeWav(*bytes, options.sampleRate);
+            pcm = decodeWav(std::move(*bytes), options.sampleRate);
           }
         } else if (auto parsed = loadMidi(next.path, options.sampleRate)) {
           song = std::make_shared<const MidiSong>(std::move(*parsed));
