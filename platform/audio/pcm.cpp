@@ -52,10 +52,20 @@ constexpr int kMaxWavRate = 768'000;
 // 4 GB asks for 4 GB. A chunk that claims more than the file holds is cut to what it holds, which
 // is how SDL then plays a file cut short anyway.
 void clampChunkSizes(std::vector<std::uint8_t>& bytes) {
+  const auto is = [&](std::size_t at, const char* id) {
+    return bytes.size() >= at + 4 && std::memcmp(bytes.data() + at, id, 4) == 0;
+  };
   const auto at = [&](std::size_t i) { return bytes.data() + i; };
-  if (bytes.size() < 12 || std::memcmp(at(0), "RIFF", 4) != 0 || std::memcmp(at(8), "WAVE", 4) != 0)
+  // SDL also takes a file whose RIFF header is missing and that starts at "WAVE".
+  std::size_t first;
+  if (is(0, "RIFF") && is(8, "WAVE")) {
+    first = 12;
+  } else if (is(0, "WAVE")) {
+    first = 4;
+  } else {
     return;
-  for (std::size_t i = 12; i + 8 <= bytes.size();) {
+  }
+  for (std::size_t i = first; i + 8 <= bytes.size();) {
     std::uint8_t* size = at(i + 4);
     std::uint64_t length = size[0] | size[1] << 8 | size[2] << 16 | std::uint64_t(size[3]) << 24;
     const std::uint64_t left = bytes.size() - (i + 8);
