@@ -14,7 +14,8 @@ class MediaSystem;
 
 // A hidden media player on a window: it holds one file at a time and takes the commands
 // "Open", "Play", "Prev" and "Close". No command ever fails loudly: a file that cannot be played
-// leaves the device closed, and commands to a closed device do nothing.
+// leaves the device closed, or, when that shows only once the file is read, silent and never
+// completing; commands to a closed device do nothing.
 class MediaDevice : public forms::Component {
  public:
   MediaDevice(forms::Form& form, std::string name, MediaSystem& media);
