@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -55,6 +56,19 @@ inline constexpr std::array<std::string_view, 4> kBackPictures{
 inline std::string cardPicture(int rank, int suit) {
   return "card-" + std::string(kRankNames.at(rank)) + "-" + std::string(kSuitNames.at(suit)) +
          ".bmp";
+}
+
+// A 24-bit BMP has no transparency, so a card picture holds this colour outside its rounded edge
+// and the program shows the table there. The picture generator (tools/picturegen, cards.cpp)
+// paints it and makes sure it appears nowhere inside a card.
+struct KeyColour {
+  int red, green, blue;
+};
+inline constexpr KeyColour kCardCornerKey{255, 0, 255};
+
+inline bool isCardPicture(std::string_view name) {
+  return (name.starts_with("card-") && name.ends_with(".bmp")) ||
+         std::find(kBackPictures.begin(), kBackPictures.end(), name) != kBackPictures.end();
 }
 
 }  // namespace assets

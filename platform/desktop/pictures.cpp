@@ -1,8 +1,11 @@
 #include "platform/desktop/pictures.h"
 
+#include <QBitmap>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+
+#include "assets/picture_list.h"
 
 namespace desktop {
 
@@ -41,7 +44,14 @@ const QPixmap& Pictures::pixmap(const std::string& name) {
   auto it = pixmaps_.find(name);
   if (it == pixmaps_.end()) {
     QImageReader reader(resourcePath(name));
-    it = pixmaps_.emplace(name, QPixmap::fromImage(reader.read())).first;
+    const QImage image = reader.read();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (assets::isCardPicture(name) && !image.isNull()) {
+      const auto& key = assets::kCardCornerKey;
+      pixmap.setMask(QBitmap::fromImage(
+          image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor)));
+    }
+    it = pixmaps_.emplace(name, pixmap).first;
   }
   return it->second;
 }

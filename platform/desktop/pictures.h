@@ -14,7 +14,7 @@ class Pictures {
  public:
   static Pictures& instance();
 
-  // A null pixmap when the program has no such picture.
+  // A null pixmap when the program has no such picture. A card's corners are clear.
   const QPixmap& pixmap(const std::string& name);
   // Every image of an icon file, so the desktop picks the size it needs.
   const QIcon& icon(const std::string& name);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <set>
+#include <vector>
 
 #include "assets/picture_list.h"
 
@@ -73,6 +74,45 @@ TEST(Pictures, EveryOtherPictureDecodesAtItsSizeInItsFormat) {
       EXPECT_EQ(isProgressiveJpeg(data), progressive.count(p.name) > 0);
     }
   }
+}
+
+// Every card's outline is the same, so every card clears the same few pixels of its corners and
+// none anywhere else: a key colour leaking into the art would punch holes in it.
+TEST(Pictures, CardsAreClearInTheirRoundedCornersOnly) {
+  int argc = 1;
+  char name[] = "pictures_test";
+  char* argv[] = {name, nullptr};
+  QApplication qt(argc, argv);
+  std::vector<std::string> cards(assets::kBackPictures.begin(), assets::kBackPictures.end());
+  for (int rank = 0; rank < 9; ++rank) {
+    for (int suit = 0; suit < 4; ++suit) cards.push_back(assets::cardPicture(rank, suit));
+  }
+  const int right = assets::kCardWidth - 1;
+  const int bottom = assets::kCardHeight - 1;
+  const auto nearCorner = [&](int x, int y) {
+    return (x < 4 || x > right - 4) && (y < 4 || y > bottom - 4);
+  };
+  std::set<std::pair<int, int>> firstClear;
+  for (const std::string& card : cards) {
+    SCOPED_TRACE(card);
+    const QImage image = desktop::Pictures::instance().pixmap(card).toImage();
+    ASSERT_EQ(image.size(), QSize(assets::kCardWidth, assets::kCardHeight));
+    std::set<std::pair<int, int>> clear;
+    for (int y = 0; y <= bottom; ++y) {
+      for (int x = 0; x <= right; ++x) {
+        if (qAlpha(image.pixel(x, y)) == 0) clear.insert({x, y});
+      }
+    }
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
+      EXPECT_TRUE(clear.count({x, y})) << x << "," << y;
+    }
+    for (const auto& [x, y] : clear) EXPECT_TRUE(nearCorner(x, y)) << x << "," << y;
+    if (firstClear.empty()) firstClear = clear;
+    EXPECT_EQ(clear, firstClear);
+  }
+  const QImage title = desktop::Pictures::instance().pixmap("title.bmp").toImage();
+  EXPECT_FALSE(title.hasAlphaChannel());
 }
 
 TEST(Pictures, ThePointingHandPointsWithItsFingerTip) {

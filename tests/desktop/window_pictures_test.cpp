@@ -23,6 +23,7 @@
 #include "screens/class_variables.h"
 #include "screens/prizes.h"
 #include "sound/media_system.h"
+#include "table/appearance.h"
 #include "table/form1.h"
 
 namespace {
@@ -77,6 +78,9 @@ TEST(WindowPictures, EveryWindowShowsItsPictures) {
   Windows w;
 
   EXPECT_GT(w.shoot("Form2", "title"), 50);
+  // The pointer over the title turns up a card.
+  w.app.moveOver(*w.app.find("Form2")->find<forms::Control>("Image1"));
+  EXPECT_GT(w.shoot("Form2", "title-card-revealed"), 50);
 
   w.app.load("Form1");
   game::Table& t = w.table().table;
@@ -113,11 +117,11 @@ TEST(WindowPictures, EveryWindowShowsItsPictures) {
     EXPECT_GT(w.shoot("Form1", "table-back-" + std::to_string(d)), 50);
     for (int slot = 0; slot < 8; ++slot) t.back(d, slot).Visible = false;
   }
-  table::Form1& f = w.table();
-  forms::Picture* surfaces[] = {&f.Image9, &f.Image17, &f.Image11, &f.Image4};
-  for (int s = 0; s < 4; ++s) {
-    for (forms::Picture* p : surfaces) p->Visible = (p == surfaces[s]);
-    EXPECT_GT(w.shoot("Form1", "table-surface-" + std::to_string(s + 1)), 20);
+  // Every finish of the "Table" menu with its points colours, the last on a chosen colour.
+  w.services.colorAnswer = forms::Color::rgb(128, 0, 64);
+  for (int option = 1; option <= 5; ++option) {
+    w.app.dispatch([&] { table::selectFinish(w.table(), option); });
+    EXPECT_GT(w.shoot("Form1", "table-surface-" + std::to_string(option)), 20);
   }
 
   // The prize windows as their openers centre them.

@@ -3,16 +3,19 @@
 #include "people.h"
 #include "suits.h"
 
+#include "assets/picture_list.h"
+
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace picturegen {
 
 namespace {
 
-// The corners outside the rounding take the table's green, so a card never shows a white notch.
-const QColor kCornerFill(24, 104, 52);
+const QColor kCornerKey(assets::kCardCornerKey.red, assets::kCardCornerKey.green,
+                       assets::kCardCornerKey.blue);
 const QColor kOutline(52, 52, 60);
 const QColor kFrameLine(44, 48, 84);
 const QColor kSkin(246, 208, 172);
@@ -77,12 +80,37 @@ QPainterPath indexLabel(Rank rank)
 
 QImage blankCard(const QColor& face)
 {
-    QImage image = newImage(kCardWidth, kCardHeight, kCornerFill);
+    // Edge pixels blend towards the outline, never towards the key, so no key tint lines the card.
+    QImage image = newImage(kCardWidth, kCardHeight, kOutline);
     QPainter painter(&image);
     antialiased(painter);
     painter.setPen(QPen(kOutline, 1));
     painter.setBrush(face);
     painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), 5, 5);
+    return image;
+}
+
+// A one-bit edge: a pixel at least half covered by the card's outer outline stays, every other
+// pixel becomes the key, which the game shows as clear.
+QImage clearCorners(QImage image)
+{
+    QImage coverage(kCardWidth, kCardHeight, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        antialiased(painter);
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, kCardWidth, kCardHeight), 5.5, 5.5);
+        painter.fillPath(card, Qt::black);
+    }
+    for (int y = 0; y < kCardHeight; ++y) {
+        for (int x = 0; x < kCardWidth; ++x) {
+            if (qAlpha(coverage.pixel(x, y)) < 128)
+                image.setPixelColor(x, y, kCornerKey);
+            else if (image.pixelColor(x, y).rgb() == kCornerKey.rgb())
+                throw std::runtime_error("the corner key colour turned up inside a card");
+        }
+    }
     return image;
 }
 
@@ -627,7 +655,7 @@ QImage drawCourtCard(Rank rank, Suit suit)
     for (int y = half; y < kCardHeight; ++y)
         for (int x = 0; x < kCardWidth; ++x)
             image.setPixel(x, y, image.pixel(kCardWidth - 1 - x, kCardHeight - 1 - y));
-    return image;
+    return clearCorners(image);
 }
 
 QImage drawSquareGradientBack(const QColor& light, const QColor& dark, bool diagonal)
@@ -667,7 +695,8 @@ QImage drawSquareGradientBack(const QColor& light, const QColor& dark, bool diag
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 255, 255, 150), 1));
     painter.drawRoundedRect(field.adjusted(2.5, 2.5, -2.5, -2.5), 1.5, 1.5);
-    return image;
+    painter.end();
+    return clearCorners(image);
 }
 
 } // namespace
@@ -684,7 +713,18 @@ QImage drawCardFace(Rank rank, Suit suit)
         drawAce(painter, suit);
     else
         drawNumberCard(painter, rank, suit);
-    return image;
+    painter.end();
+    return clearCorners(image);
+}
+
+QImage cardWithClearCorners(const QImage& card)
+{
+    QImage clear = card.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            if (clear.pixel(x, y) == kCornerKey.rgb())
+                clear.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return clear;
 }
 
 QImage drawCardBack(BackDesign design)
@@ -703,7 +743,8 @@ QImage drawCardBack(BackDesign design)
         const QRectF field(4, 4, kCardWidth - 8, kCardHeight - 8);
         painter.setClipRect(field);
         drawPosedPortrait(painter, field);
-        return image;
+        painter.end();
+        return clearCorners(image);
     }
     }
     return {};

@@ -14,6 +14,8 @@ inline constexpr int kCardHeight = 96;
 
 QImage drawCardFace(Rank rank, Suit suit);
 QImage drawCardBack(BackDesign design);
+// A card whose corners are clear rather than the key colour, to draw it into other pictures.
+QImage cardWithClearCorners(const QImage& card);
 
 QImage drawTableCloth();
 QImage drawTableBands();

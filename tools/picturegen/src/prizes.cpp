@@ -101,7 +101,8 @@ QPainterPath trophyBowl()
     return bowl;
 }
 
-void drawTrophy(QPainter& painter)
+// The trophy stands on the line x = 248; its red jewel sits on the stem's knot at the given height.
+void drawTrophy(QPainter& painter, double knotY)
 {
     const QPen edge(kGoldEdge, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -134,14 +135,14 @@ void drawTrophy(QPainter& painter)
     painter.setBrush(gold(QPointF(224, 0), QPointF(272, 0)));
     painter.drawPath(stem);
     painter.setBrush(gold(QPointF(234, 0), QPointF(262, 0)));
-    painter.drawEllipse(QPointF(248, 160), 14, 10);
-    QRadialGradient ruby(QPointF(246, 158), 7);
+    painter.drawEllipse(QPointF(248, knotY), 14, 10);
+    QRadialGradient ruby(QPointF(246, knotY - 2), 7);
     ruby.setColorAt(0, QColor(255, 140, 150));
     ruby.setColorAt(0.5, QColor(220, 20, 40));
     ruby.setColorAt(1, QColor(110, 0, 16));
     painter.setPen(QPen(kGoldEdge, 1));
     painter.setBrush(ruby);
-    painter.drawEllipse(QPointF(248, 160), 6, 6);
+    painter.drawEllipse(QPointF(248, knotY), 6, 6);
 
     // Handles: gold loops on both sides of the cup.
     for (int side : {-1, 1}) {
@@ -336,14 +337,22 @@ void arcText(QPainter& painter, const QString& text, Face face, double size, QPo
 
 QImage drawPrize()
 {
+    // The prize window blinks a circle 17 pixels across at (248, 160) (screens/form3.cpp); the
+    // trophy's jewel lies right under its centre.
+    const QPointF jewel(248 + 17 / 2.0, 160 + 17 / 2.0);
     QImage image = newImage(482, 271);
     {
         QPainter painter(&image);
         antialiased(painter);
-        sunburst(painter, QPointF(248, 120), 28, QColor(64, 22, 96), QColor(92, 36, 132), 600);
-        glow(painter, QPointF(248, 120), 210, QColor(255, 214, 120, 170));
-        confetti(painter, QRectF(0, 0, 482, 271), 150, 0xc0ff, QRectF(180, 30, 170, 232));
-        drawTrophy(painter);
+        const double axis = jewel.x();
+        sunburst(painter, QPointF(axis, 120), 28, QColor(64, 22, 96), QColor(92, 36, 132), 600);
+        glow(painter, QPointF(axis, 120), 210, QColor(255, 214, 120, 170));
+        confetti(painter, QRectF(0, 0, 482, 271), 150, 0xc0ff,
+                 QRectF(axis - 68, 30, 170, 232));
+        painter.save();
+        painter.translate(axis - 248, 0);
+        drawTrophy(painter, jewel.y());
+        painter.restore();
         // A glint in the eye of the right handle, for the curious to click.
         glow(painter, QPointF(312, 88), 16, QColor(255, 250, 210, 150));
         painter.setBrush(QColor(255, 252, 230));

@@ -227,6 +227,54 @@ QPainterPath castle()
     return s.shape;
 }
 
+// The table window writes the points and the money in a column at its right (table/form1.cpp:
+// Label1 and Label2 from x 560 to 617, points at y 16 to 57 and 176 to 217, in pixels). Every
+// table picture keeps a dark, calm ground behind them, whatever colour the finish gives them.
+constexpr double kPointsColumnLeft = 560;
+constexpr double kLowerPointsTop = 176;
+
+// A rock wall rising on the right of a scene: a rough face leaning back from its foot to a
+// rounded brow, then a top climbing gently to the edge. The face stays left of the points.
+QPainterPath rockWall(QPointF foot, QPointF brow, double right, double bottom, std::uint32_t seed)
+{
+    QPainterPath path;
+    path.moveTo(foot.x(), bottom);
+    path.lineTo(foot);
+    constexpr int kSteps = 40;
+    for (int i = 1; i < kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        // Ledges: the face juts out in a few places and falls back between them.
+        const double ledges = (fractalNoise(t * 5, 1.5, 2, seed) - 0.5) * 16;
+        const double grit = (fractalNoise(t * 30, 4.5, 2, seed + 2) - 0.5) * 4;
+        path.lineTo(foot + (brow - foot) * t + QPointF((ledges + grit) * std::sin(t * kPi), 0));
+    }
+    path.quadTo(brow, brow + QPointF(8, -4));
+    for (double x = brow.x() + 10; x < right; x += 3) {
+        const double jag = (fractalNoise(x / 28.0, 2.5, 3, seed + 1) - 0.5) * 6;
+        path.lineTo(x, brow.y() - 4 - (x - brow.x()) * 0.09 + jag);
+    }
+    path.lineTo(right, bottom);
+    path.closeSubpath();
+    return path;
+}
+
+// A dark fir on a ridge, for a skyline.
+QPainterPath fir(QPointF foot, double height)
+{
+    QPainterPath tree;
+    const double width = height * 0.6;
+    for (int tier = 0; tier < 3; ++tier) {
+        const double base = foot.y() - height * (0.1 + tier * 0.24);
+        const double half = width / 2 * (1 - tier * 0.24);
+        tree = tree.united(polygonPath({{foot.x() - half, base},
+                                        {foot.x(), base - height * (0.5 - tier * 0.04)},
+                                        {foot.x() + half, base}}));
+    }
+    QPainterPath trunk;
+    trunk.addRect(QRectF(foot.x() - 1, foot.y() - height * 0.14, 2, height * 0.16));
+    return tree.united(trunk);
+}
+
 } // namespace
 
 QImage drawTableCloth()
@@ -277,6 +325,17 @@ QImage drawTableBands()
             line[x] = colour.rgb();
         }
     }
+    // The bands end at a dark selvedge under the points. The table stretches this picture
+    // sideways (556 to 628 pixels), so the selvedge is placed in the table's pixels.
+    constexpr double kStretch = 556.0 / 628.0;
+    const double selvedge = (kPointsColumnLeft - 14) * kStretch;
+    QPainter painter(&image);
+    QLinearGradient navy(0, 0, 0, image.height());
+    navy.setColorAt(0, QColor(16, 30, 88));
+    navy.setColorAt(1, QColor(10, 20, 66));
+    painter.fillRect(QRectF(selvedge, 0, image.width() - selvedge, image.height()), navy);
+    painter.fillRect(QRectF(selvedge, 0, 2, image.height()), light);
+    painter.fillRect(QRectF(selvedge + 4, 0, 1, image.height()), QColor(92, 156, 226, 140));
     return image;
 }
 
@@ -320,6 +379,11 @@ QImage drawTablePainting()
                     rim, body);
         drawBacklit(painter, warriorWithSword(), QPointF(2, -1), rim, body);
         drawBacklit(painter, warriorWithSpear(), QPointF(2, -1), rim, body);
+        // A cliff across the sun from the two keeps the lower points off the bright sky.
+        drawBacklit(painter,
+                    rockWall(QPointF(500, 326), QPointF(kPointsColumnLeft - 12, kLowerPointsTop - 30),
+                             640, 326, 34),
+                    QPointF(-2, -1), rim, body);
         // Birds far off against the sun.
         painter.setPen(QPen(QColor(60, 20, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
         painter.setBrush(Qt::NoBrush);
@@ -338,6 +402,8 @@ QImage drawTablePainting()
 
 QImage drawTableSkyline()
 {
+    // Low over the hills, between the castle and the cliff.
+    const QPointF sun(478, 232);
     QImage image = newImage(792, 285);
     fillVertical(image, {{0, QColor(16, 22, 66)},
                          {0.35, QColor(84, 46, 116)},
@@ -353,12 +419,14 @@ QImage drawTableSkyline()
         for (int i = 0; i < 90; ++i) {
             const QPointF star(rng.uniform(0, 792), rng.uniform(0, 90));
             const double size = rng.uniform(0.4, 1.2);
+            if (star.x() > kPointsColumnLeft - 8 && star.x() < kPointsColumnLeft + 66)
+                continue; // no sparkle behind the upper points and money
             painter.setBrush(QColor(255, 255, 240, int(255 * (1 - star.y() / 100))));
             painter.drawEllipse(star, size, size);
         }
-        glow(painter, QPointF(590, 228), 150, QColor(255, 220, 150, 220));
+        glow(painter, sun, 150, QColor(255, 220, 150, 220));
         painter.setBrush(QColor(255, 236, 180));
-        painter.drawEllipse(QPointF(590, 228), 30, 30);
+        painter.drawEllipse(sun, 28, 28);
     }
     cloudBand(image, 70, 150, QColor(120, 50, 110, 200), 0.45, 51);
     cloudBand(image, 150, 210, QColor(255, 130, 110, 190), 0.42, 52);
@@ -373,6 +441,13 @@ QImage drawTableSkyline()
         const QColor body(28, 14, 40);
         drawBacklit(painter, castle().united(ridge(792, 272, 14, 6, 63, 285)), QPointF(1.5, -1),
                     QColor(255, 170, 110), body);
+        // A cliff on the right, beyond the sun, darkens the sky behind the lower points.
+        QPainterPath cliff =
+            rockWall(QPointF(500, 285), QPointF(kPointsColumnLeft - 12, kLowerPointsTop - 24), 792,
+                     285, 64);
+        for (QPointF tree : {QPointF(578, 148), QPointF(594, 147)})
+            cliff = cliff.united(fir(tree, tree.x() == 578 ? 34 : 26));
+        drawBacklit(painter, cliff, QPointF(-1.5, -1), QColor(255, 170, 110), body);
         // Lamp-lit windows.
         painter.setBrush(QColor(255, 214, 120));
         for (QPointF window : {QPointF(300, 150), QPointF(312, 150), QPointF(324, 150),
@@ -384,7 +459,7 @@ QImage drawTableSkyline()
             const double y = 276 + i * 1.1;
             const double half = 40 - i * 3.5;
             painter.setBrush(QColor(255, 200, 130, 150 - i * 12));
-            painter.drawRoundedRect(QRectF(590 - half, y, half * 2, 0.8), 0.4, 0.4);
+            painter.drawRoundedRect(QRectF(sun.x() - half, y, half * 2, 0.8), 0.4, 0.4);
         }
     }
     return image;
@@ -413,12 +488,7 @@ QImage drawTitle()
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 90));
         painter.drawRoundedRect(QRectF(-33.5, -46, 71, 96), 5, 5);
-        QImage clean = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        // The corners outside the rounding are table green; show only the rounded card.
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(-35.5, -48, 71, 96), 5, 5);
-        painter.setClipPath(shape);
-        painter.drawImage(QPointF(-35.5, -48), clean);
+        painter.drawImage(QPointF(-35.5, -48), cardWithClearCorners(face));
         painter.restore();
     };
     card(drawCardFace(Rank::Ten, Suit::Spades), QPointF(60, 168), -16);
@@ -455,8 +525,21 @@ QImage drawTitle()
     painter.drawPath(sparklePath(QPointF(box.left() + 22, box.top() + 14), 9, 1.4));
     painter.drawPath(sparklePath(QPointF(box.right() - 10, box.top() + 40), 6, 1));
 
-    // Credits, in a column on the right.
-    const double columnX = 256;
+    // The window turns a card up here when the pointer passes (screens/form2.cpp); an empty
+    // place waits for it, a little inside so the card hides it whole.
+    const QRectF revealed(208, 64, kCardWidth, kCardHeight);
+    const QRectF place = revealed.adjusted(2.5, 2.5, -2.5, -2.5);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.drawRoundedRect(place, 4, 4);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(246, 214, 130, 110), 1, Qt::DashLine));
+    painter.drawRoundedRect(place.adjusted(2, 2, -2, -2), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(246, 214, 130, 70));
+    painter.drawPath(suitPip(Suit::Diamonds, place.center(), 22));
+
+    // Title above the card's place and credits below it, on the same centre line.
+    const double columnX = revealed.center().x();
     const auto line = [&](const QString& text, Face face, double size, double baseline,
                           const QColor& colour) {
         QPainterPath path = textPath(face, text, size);
@@ -470,23 +553,19 @@ QImage drawTitle()
     const QColor paleGold(246, 214, 130);
     const QColor cream(250, 244, 226);
     const QColor muted(170, 210, 180);
-    line("Twenty-One", Face::SerifBoldItalic, 25, 46, paleGold);
-    line("a card game against the bank", Face::SerifItalic, 10.5, 64, muted);
-    painter.setPen(QPen(QColor(246, 214, 130, 160), 0.8));
-    painter.drawLine(QPointF(columnX - 66, 78), QPointF(columnX - 30, 78));
-    painter.drawLine(QPointF(columnX + 30, 78), QPointF(columnX + 66, 78));
-    painter.setPen(Qt::NoPen);
+    line("Twenty-One", Face::SerifBoldItalic, 23, 36, paleGold);
+    line("a card game against the bank", Face::SerifItalic, 10, 53, muted);
+    // The four suits stand guard on both sides of the card's place.
     const Suit order[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
     for (int i = 0; i < 4; ++i) {
+        const double x = i < 2 ? revealed.left() - 13 : revealed.right() + 13;
+        const double y = revealed.center().y() + (i % 2 ? 14 : -14);
         painter.setBrush(i % 2 ? QColor(236, 80, 80) : cream);
-        painter.drawPath(suitPip(order[i], QPointF(columnX - 18 + i * 12, 78), 8));
+        painter.drawPath(suitPip(order[i], QPointF(x, y), 9));
     }
-    line("cards & code", Face::Sans, 9.5, 104, muted);
-    line("the Twenty-One team", Face::SerifBold, 13, 121, cream);
-    line("music", Face::Sans, 9.5, 146, muted);
-    line("our own", Face::SerifBold, 13, 163, cream);
-    line("dealt with care", Face::Sans, 9.5, 188, muted);
-    line("since 2026", Face::SerifBold, 13, 205, cream);
+    line("cards, code & music", Face::Sans, 9.5, 176, muted);
+    line("the Twenty-One team", Face::SerifBold, 13, 193, cream);
+    line("dealt with care since 2026", Face::Sans, 9.5, 210, muted);
     line(QString::fromUtf8("© 2026 the Twenty-One team"), Face::Sans, 8, 234, paleGold);
 
     // A fine double gold frame round the whole picture.
