@@ -244,6 +244,8 @@ void FormWindow::showForm() {
     }
     show();
   }
+  // Shown again ("Advantage" once more) a window the player minimised comes back.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
 }

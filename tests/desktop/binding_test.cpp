@@ -98,6 +98,12 @@ TEST(DesktopBinding, AFormAppearsWithItsClientSizeAndAClickReachesItsHandler) {
   form.Tick.Enabled = true;
   binding.eventDone();
   EXPECT_TRUE(waitFor([&] { return form.ticks == 1; }));
+
+  // Shown again, a window the player minimised comes back.
+  window->showMinimized();
+  ASSERT_TRUE(waitFor([&] { return window->isMinimized(); }));
+  app.show("Small");
+  EXPECT_TRUE(waitFor([&] { return !window->isMinimized(); }));
 }
 
 // Counts how often the runtime asks the time: a busy loop shows as many thousands a second.
