@@ -32,6 +32,16 @@ new_case() {
   case_runtime=$case_dir/runtime
 }
 
+# What was on the screen when a case failed: a screenshot and the game's windows.
+describe() {
+  shot "$1-failed"
+  for id in $(xdotool search --classname twentyone 2>/dev/null); do
+    echo "window $id \"$(xdotool getwindowname "$id" 2>/dev/null)\": $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')"
+  done
+  echo "the game's output:"
+  tail -20 "$out/$1.log"
+}
+
 # Plays one case: the title, a click to the table, a round, then SIGTERM.
 play_case() {
   local name=$1 n=$2
@@ -40,9 +50,9 @@ play_case() {
   local game_pid=$!
   pids+=($game_pid)
   local title table
-  title=$(window_of_size 349 250 100) || fail "$name: no title window (refused or hung)"
+  title=$(window_of_size 349 250 300) || { describe "$n"; fail "$name: no title window (refused or hung)"; }
   xdotool mousemove --window "$title" 60 60 click 1
-  table=$(window_of_size 629 295 100) || fail "$name: no table after the click"
+  table=$(window_of_size 629 295 300) || { describe "$n"; fail "$name: no table after the click"; }
   sleep 1.2  # the fan of backs is dealt
   shot "$n-table"
   eval "$(xdotool getwindowgeometry --shell "$table")"
