@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/desktop/binding.h"
@@ -235,10 +236,12 @@ void FormWindow::showForm() {
   } else {
     if (!placed_) {
       adjustSize();
-      QScreen* screen = QGuiApplication::primaryScreen();
-      if (form_->StartUpPosition() == forms::StartPosition::CenterScreen && screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
+      if (form_->StartUpPosition() == forms::StartPosition::CenterScreen) {
+        centreOnScreen();
+        // Once framed, centred again with the frame: title bar and border included.
+        winId();
+        windowHandle()->installEventFilter(this);
+        centreWhenFramed_ = true;
       }
       placed_ = true;
     }
@@ -248,6 +251,27 @@ void FormWindow::showForm() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
+}
+
+void FormWindow::centreOnScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(frame);
+  // move() places the frame's corner.
+  move(area.x() + (area.width() - outer.width()) / 2,
+       area.y() + (area.height() - outer.height()) / 2);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (centreWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    centreWhenFramed_ = false;
+    windowHandle()->removeEventFilter(this);
+    if (!windowHandle()->frameMargins().isNull()) centreOnScreen();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::detach() {

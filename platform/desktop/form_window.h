@@ -36,6 +36,7 @@ class FormWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build();
@@ -45,6 +46,7 @@ class FormWindow : public QWidget {
   void applyMenu(forms::MenuItem& item);
   void applyTabOrder();
   Qt::WindowFlags flags() const;
+  void centreOnScreen();
 
   Binding& binding_;
   forms::Form* form_;
@@ -53,6 +55,8 @@ class FormWindow : public QWidget {
   std::map<const forms::Control*, QWidget*> widgets_;
   std::map<const forms::MenuItem*, QAction*> actions_;
   bool placed_ = false;
+  // The window manager's frame is known only once the window is on the screen.
+  bool centreWhenFramed_ = false;
 };
 
 }  // namespace desktop

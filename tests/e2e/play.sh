@@ -29,6 +29,16 @@ sleep 1.2
 shot 02-table
 window_of_size 349 250 1 >/dev/null && fail "the title window stayed"
 
+# The whole frame, title bar included, is centred on the screen.
+read -r left right top bottom < <(xprop -id "$table" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+eval "$(xwininfo -id "$table" | awk '/Absolute upper-left X/ {print "cx=" $4} /Absolute upper-left Y/ {print "cy=" $4} /Width:/ {print "cw=" $2} /Height:/ {print "ch=" $2}')"
+fx=$((cx - left)) fy=$((cy - top)) fw=$((cw + left + right)) fh=$((ch + top + bottom))
+for axis in "$fx $(((1280 - fw) / 2))" "$fy $(((1024 - fh) / 2))"; do
+  set -- $axis
+  [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ] ||
+    fail "the table's frame ${fw}x${fh} lies at $fx,$fy, not centred"
+done
+
 # Where the table's client area lies on the screen (xdotool counts the frame in its position).
 tx=$(xwininfo -id "$table" | awk '/Absolute upper-left X/ {print $4}')
 ty=$(xwininfo -id "$table" | awk '/Absolute upper-left Y/ {print $4}')
