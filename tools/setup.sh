@@ -23,7 +23,7 @@ install_missing() {
   local list=${1:-$root/tools/debian-packages.txt}
   command -v dpkg-query >/dev/null && command -v apt-get >/dev/null \
     || fail "this is not a Debian system (no dpkg-query or apt-get)." \
-            "Install the packages of tools/debian-packages.txt or their equivalents by hand."
+            "Install the packages of ${list#"$root"/} or their equivalents by hand."
   local missing
   missing=$(missing_packages "$list")
   [ -z "$missing" ] && return 0
