@@ -72,4 +72,8 @@ sanitizer_environment() {
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=2048
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/leaks.supp:print_suppressions=0
+  # With no session bus, libdbus forks from Qt's D-Bus thread to launch one; under ASan the
+  # child can hang in the allocator another thread held at the fork, and the game's window never
+  # comes. A bus address that leads nowhere fails at once, without the fork.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
 }

@@ -38,6 +38,8 @@ describe() {
   for id in $(xdotool search --classname twentyone 2>/dev/null); do
     echo "window $id \"$(xdotool getwindowname "$id" 2>/dev/null)\": $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')"
   done
+  echo "the game's processes:"
+  ps -o pid,ppid,stat,wchan:20,args -C twentyone || true
   echo "the game's output:"
   tail -20 "$out/$1.log"
 }
