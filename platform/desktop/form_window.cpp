@@ -16,6 +16,7 @@
 
 #include "platform/desktop/binding.h"
 #include "platform/desktop/control_widget.h"
+#include "platform/desktop/empty_caption.h"
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/pictures.h"
 #include "platform/desktop/twips.h"
@@ -164,6 +165,7 @@ void FormWindow::applyForm() {
     setWindowFlags(wanted);
     if (shown) show();
   }
+  keepCaptionEmpty(*this);
   client_->update();
 }
 
@@ -232,7 +234,6 @@ void FormWindow::showForm() {
     // Placed over the whole screen by hand: window managers may refuse a tool window the
     // full-screen state.
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-    show();
   } else {
     if (!placed_) {
       adjustSize();
@@ -245,8 +246,10 @@ void FormWindow::showForm() {
       }
       placed_ = true;
     }
-    show();
   }
+  winId();
+  keepCaptionEmpty(*this);  // before the window manager first reads the name
+  show();
   // Shown again ("Advantage" once more) a window the player minimised comes back.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();

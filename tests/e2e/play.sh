@@ -21,6 +21,11 @@ title=$(window_of_size 349 250) || fail "no title window"
 sleep 0.5
 shot 01-title
 xdotool search --onlyvisible --name Blackjack >/dev/null 2>&1 && fail "the table showed before the title"
+# It has no caption, and a taskbar must not name it after the program either.
+for name in _NET_WM_NAME WM_NAME; do
+  [ "$(xprop -id "$title" -notype "$name")" = "$name = " ] ||
+    fail "the title window is named for the desktop: $(xprop -id "$title" "$name")"
+done
 
 step "a click on the title opens the table"
 xdotool mousemove --window "$title" 60 60 click 1
