@@ -1,4 +1,5 @@
-# Shared by ./run and ./test: install what is missing, configure and build into build/.
+# Shared by ./run and ./test: install what is missing, configure and build. The game a player
+# runs is built in build/; the tests, with assertions on, in build-test/ and build-sanitize/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
@@ -8,10 +9,10 @@ fail() {
   exit 1
 }
 
-# Packages of a list (the build's by default) that dpkg does not hold installed, one a line.
+# Packages of the lists (the game's by default) that dpkg does not hold installed, one a line.
 missing_packages() {
   local wanted
-  wanted=$(grep -vE '^\s*(#|$)' "${1:-$root/tools/debian-packages.txt}")
+  wanted=$(grep -hvE '^\s*(#|$)' "${@:-$root/tools/debian-packages.txt}")
   # dpkg-query exits 1 when it has never heard of a package, which is exactly the case to handle;
   # one query for the whole list keeps an unchanged machine fast.
   { dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } \
@@ -19,13 +20,14 @@ missing_packages() {
     | sort | comm -13 - <(printf '%s\n' $wanted | sort)
 }
 
+# install_missing [LIST...]: one query, and one apt-get run for whatever the lists lack.
 install_missing() {
-  local list=${1:-$root/tools/debian-packages.txt}
+  local lists=("${@:-$root/tools/debian-packages.txt}")
   command -v dpkg-query >/dev/null && command -v apt-get >/dev/null \
     || fail "this is not a Debian system (no dpkg-query or apt-get)." \
-            "Install the packages of ${list#"$root"/} or their equivalents by hand."
+            "Install the packages of ${lists[*]#"$root"/} or their equivalents by hand."
   local missing
-  missing=$(missing_packages "$list")
+  missing=$(missing_packages "${lists[@]}")
   [ -z "$missing" ] && return 0
   missing=$(echo $missing)
   echo "Installing the missing Debian packages: $missing"
@@ -40,7 +42,7 @@ install_missing() {
     || fail "apt-get update failed: check the network and /etc/apt/sources.list*, then try again."
   "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing \
     || fail "apt-get could not install: $missing" "Read apt's message above, mend it and try again."
-  missing=$(missing_packages "$list")
+  missing=$(missing_packages "${lists[@]}")
   [ -z "$missing" ] || fail "still missing after apt-get: $(echo $missing)"
 }
 
@@ -49,22 +51,33 @@ configure() {
   local dir=$1
   shift
   [ -f "$dir/build.ninja" ] && return 0
-  cmake -S "$root" -B "$dir" -G Ninja -DBUILD_TESTING=ON "$@" \
+  cmake -S "$root" -B "$dir" -G Ninja "$@" \
     || fail "cmake could not configure $dir; its message is above." \
             "Remove $dir and try again once it is mended."
 }
 
+# The game as a player gets it: optimised, assertions off, no test or benchmark libraries needed.
 build_targets() {
-  configure "$build" -DCMAKE_BUILD_TYPE=Release
+  configure "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTWENTYONE_BENCHMARKS=OFF
   cmake --build "$build" -j "$(nproc)" ${1:+--target "$@"} \
     || fail "the build failed; the compiler's message is above."
+}
+
+# Every test and benchmark, optimised but with assertions on: a broken invariant stops with its
+# message instead of running on.
+test_build="$root/build-test"
+build_tests() {
+  configure "$test_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DBUILD_TESTING=ON
+  cmake --build "$test_build" -j "$(nproc)" \
+    || fail "the test build failed; the compiler's message is above."
 }
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer, assertions on.
 sanitized_build="$root/build-sanitize"
 build_sanitized() {
   configure "$sanitized_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DTWENTYONE_SANITIZE=ON
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DBUILD_TESTING=ON -DTWENTYONE_SANITIZE=ON
   cmake --build "$sanitized_build" -j "$(nproc)" \
     || fail "the sanitizer build failed; the compiler's message is above."
 }

@@ -1,12 +1,12 @@
 #include "platform/forms/application.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu_item.h"
 #include "platform/forms/observer.h"
+#include "platform/forms/required.h"
 #include "platform/forms/timer.h"
 
 namespace forms {
@@ -40,8 +40,7 @@ Form& Application::load(std::string_view name) {
   Form* form = nullptr;
   asEvent([&] { form = &loadNow(name); });
   if (!form) form = find(name);
-  assert(form);
-  return *form;
+  return required(form, "loaded form", name);
 }
 
 void Application::show(std::string_view name) {
@@ -59,7 +58,7 @@ void Application::unload(std::string_view name) {
 Form& Application::loadNow(std::string_view name) {
   if (Form* form = find(name)) return *form;
   auto factory = factories_.find(name);
-  assert(factory != factories_.end() && "unknown form");
+  if (factory == factories_.end()) missing("form", name);
   loaded_.push_back(factory->second(*this));
   Form& form = *loaded_.back();
   form.serial_ = nextSerial_++;

@@ -147,4 +147,19 @@ TEST_F(Windows, EndDeliversNoFurtherEvent) {
   EXPECT_TRUE(log.empty());
 }
 
+// A name the program got wrong stops at once with the name in the message, not a crash later.
+TEST_F(Windows, AWrongNameStopsNamingWhatWasMissing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { h.app.show("D"); }, "no form named \"D\""},
+      {[&] { h.form("C"); }, "no loaded form named \"C\""},
+      {[&] {
+         h.app.load("A");
+         h.click("A", "Command9");
+       },
+       "no control of A named \"Command9\""},
+  };
+  for (const auto& [step, message] : cases) EXPECT_DEATH(step(), message);
+}
+
 }  // namespace

@@ -10,9 +10,7 @@ Harness::Harness() {
 }
 
 Form& Harness::form(const std::string& name) const {
-  Form* f = app.find(name);
-  assert(f && "form not loaded");
-  return *f;
+  return required(app.find(name), "loaded form", name);
 }
 
 void Harness::click(const std::string& formName, const std::string& name, int index) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu_item.h"
+#include "platform/forms/required.h"
 #include "platform/forms/testing/test_services.h"
 #include "platform/forms/virtual_clock.h"
 
@@ -25,9 +25,7 @@ class Harness {
   Form& form(const std::string& name) const;
   template <class T = Component>
   T& get(const std::string& formName, const std::string& name, int index = -1) const {
-    T* c = form(formName).find<T>(name, index);
-    assert(c && "no such component");
-    return *c;
+    return forms::required(form(formName).find<T>(name, index), "control of " + formName, name);
   }
 
   void click(const std::string& formName, const std::string& name, int index = -1);
