@@ -45,8 +45,7 @@ int main(int argc, char* argv[]) {
   screens::ClassVariables classVariables;
   app::registerWindows(app, media, random, classVariables);
 
-  // The program has no start-up routine of its own: the title window takes it from here.
-  app.show("Form2");
+  app::showTitle(app);
   const int status = app.ended() ? 0 : QApplication::exec();
   app.unloadAll();
   return status;

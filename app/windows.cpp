@@ -2,23 +2,102 @@
 
 #include <memory>
 
+#include "game/money.h"
 #include "platform/forms/application.h"
-#include "screens/leaving.h"
+#include "screens/class_variables.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+#include "screens/form8.h"
 #include "screens/prizes.h"
-#include "screens/screens.h"
+#include "screens/table_links.h"
 #include "table/form1.h"
+#include "table/window_exits.h"
 
 namespace app {
 
+namespace {
+
+using screens::Form2;  // the title
+using screens::Form3;  // the prize window
+using screens::Form4;  // the farewell
+using screens::Form5;  // the further prize picture, from the prize window
+using screens::Form6;  // the picture behind the big prize, from it
+using screens::Form7;  // the big prize picture
+using screens::Form8;  // the dealer's twenty-one
+using table::Form1;    // the table
+
+// How the windows lead to each other. The title opens the table; the table's rounds and menu
+// lead to the prizes, the dealer's twenty-one, the farewell and back to the title.
+class Routes final : public table::WindowExits, public screens::TableLinks {
+ public:
+  explicit Routes(forms::Application& app) : app_(app) {}
+
+  // The table's rounds.
+  void claimPrize(int playerMoney) override { screens::claimPrize(app_, playerMoney); }
+  void dealersTwentyOne() override { app_.show<Form8>(); }
+  void farewell() override {
+    app_.unload<Form1>();
+    app_.show<Form4>();
+  }
+  void withdrawPrize() override { app_.hide<Form3>(); }
+
+  // The table's menu and activation.
+  void showTitle() override { app_.show<Form2>(); }
+  void closeTitle() override { app_.unload<Form2>(); }
+  void leave(int playerMoney) override {
+    if (playerMoney >= game::kRichEnoughToLeave) {
+      app_.end();
+    } else {
+      farewell();
+    }
+  }
+  void namePrizeWindow(const std::string& caption) override {
+    // Setting the title loads the prize window, hidden, if it is not.
+    app_.load<Form3>().Caption = caption;
+  }
+
+  // The windows around the table.
+  void loadTable() override { app_.load<Form1>(); }
+  void showTable() override { app_.show<Form1>(); }
+  sound::MediaDevice* tableMusic() override {
+    Form1* table = app_.find<Form1>();
+    return table ? &table->table.MMControl2 : nullptr;
+  }
+
+ private:
+  forms::Application& app_;
+};
+
+}  // namespace
+
 void registerWindows(forms::Application& app, sound::MediaSystem& media, game::Random& random,
-                     screens::ClassVariables& classVariables) {
-  app.registerForm(table::Form1::kName, [&media, &random](forms::Application& a) {
-    auto table = std::make_unique<table::Form1>(a, media, random);
-    table->table.claimPrize = [&a](int money) { screens::claimPrize(a, money); };
-    table->leaveTable = [&a](int money) { screens::leaveTable(a, money); };
-    return table;
+                     screens::ClassVariables& vars) {
+  // Held by the windows' factories, which the runtime keeps until its windows are gone.
+  auto routes = std::make_shared<Routes>(app);
+  app.registerForm(Form1::kName, [&media, &random, routes](forms::Application& a) {
+    return std::make_unique<Form1>(a, media, random, *routes);
   });
-  screens::registerScreens(app, media, classVariables);
+  app.registerForm(Form2::kName, [&media, routes](forms::Application& a) {
+    return std::make_unique<Form2>(a, media, *routes);
+  });
+  app.registerForm(Form3::kName, [&media, &vars](forms::Application& a) {
+    return std::make_unique<Form3>(a, media, vars);
+  });
+  app.registerForm(Form4::kName, [&media, routes](forms::Application& a) {
+    return std::make_unique<Form4>(a, media, *routes);
+  });
+  app.registerForm(Form5::kName, [](forms::Application& a) { return std::make_unique<Form5>(a); });
+  app.registerForm(Form6::kName, [](forms::Application& a) { return std::make_unique<Form6>(a); });
+  app.registerForm(Form7::kName, [](forms::Application& a) { return std::make_unique<Form7>(a); });
+  app.registerForm(Form8::kName, [&media, &vars, routes](forms::Application& a) {
+    return std::make_unique<Form8>(a, media, vars, *routes);
+  });
 }
+
+void showTitle(forms::Application& app) { app.show<Form2>(); }
 
 }  // namespace app

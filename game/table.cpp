@@ -4,8 +4,10 @@
 
 #include "game/card.h"
 #include "game/deck.h"
+#include "game/money.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/required.h"
 #include "sound/cue_table.h"
 
 namespace game {
@@ -26,13 +28,10 @@ constexpr int kOpenCardLeft = 8000;
 constexpr int kOpenCardTop = 1200;
 constexpr int kFlashSlot = 6;
 
-constexpr int kRuin = -999;   // below this, "Begin" ends the game
-constexpr int kPrize = 1000;  // from here "Advantage" is offered
-constexpr int kHighestStake = 1000;
 
 }  // namespace
 
-Table::Table(forms::Form& window, sound::MediaSystem& media, Random& random)
+Table::Table(forms::Form& window, sound::MediaSystem& media, Random& random, TableExits& exits)
     : Image1(window, "Image1", kSuits),
       Image2(window, "Image2", kSuits),
       Image3(window, "Image3", kSuits),
@@ -71,7 +70,8 @@ Table::Table(forms::Form& window, sound::MediaSystem& media, Random& random)
       MMControl11(window, "MMControl11", media),
       MMControl12(window, "MMControl12", media),
       window_(window),
-      random_(random) {
+      random_(random),
+      exits_(exits) {
   Timer1.Tick = [this] { Timer1_Timer(); };
   Timer2.Tick = [this] { Timer2_Timer(); };
   Timer3.Tick = [this] { Timer3_Timer(); };
@@ -97,6 +97,22 @@ forms::ControlArray<forms::Picture>& Table::design(int d) {
 }
 
 forms::Picture& Table::back(int d, int slot) { return design(d)[slot]; }
+
+sound::MediaDevice& Table::cue(int number) {
+  switch (number) {
+    case 1: return MMControl1;
+    case 4: return MMControl4;
+    case 5: return MMControl5;
+    case 6: return MMControl6;
+    case 7: return MMControl7;
+    case 8: return MMControl8;
+    case 9: return MMControl9;
+    case 10: return MMControl10;
+    case 11: return MMControl11;
+    case 12: return MMControl12;
+  }
+  forms::missing("cue device", "MMControl" + std::to_string(number));
+}
 
 forms::ControlArray<forms::Picture>& Table::backs() { return design(s.BackDesign); }
 
@@ -128,14 +144,14 @@ void Table::settle(Winner winner) {
 void Table::Form_Load() {
   random_.seed(window_.app().clock().secondsSinceMidnight());
   s.NextCardLeft = kBeforeFirstCard;
-  s.PlayerMoney = 100;
-  s.BankMoney = 100;
-  s.Stake = 10;
-  s.StakeStep = 10;
+  s.PlayerMoney = kStartingMoney;
+  s.BankMoney = kStartingMoney;
+  s.Stake = kStartingStake;
+  s.StakeStep = kStakeStep;
   s.RoundNumber = 1;
-  for (const auto& cue : sound::kCues) {
-    auto& device = *window_.find<sound::MediaDevice>(std::string(cue.device));
-    device.FileName = cue.file;
+  for (const auto& c : sound::kCues) {
+    sound::MediaDevice& device = cue(c.number);
+    device.FileName = c.file;
     device.Command("Open");
   }
   Label1[0].ForeColor = forms::Color::rgb(128, 255, 128);
@@ -262,7 +278,7 @@ void Table::Timer1_Timer() {
       settle(Winner::Bank);
       sound(MMControl4);
       MMControl2.Command("Close");
-      window_.app().show("Form8");
+      exits_.dealersTwentyOne();
     }
     if (s.DealerPoints > s.PlayerPoints && s.DealerPoints != 21) {
       settle(Winner::Bank);
@@ -302,14 +318,12 @@ void Table::Timer4_Timer() {
 }
 
 void Table::Command3_Click() {
-  forms::Application& app = window_.app();
   if (s.PlayerMoney < kRuin) {
-    app.unload("Form1");
-    app.show("Form4");
+    exits_.farewell();
     return;
   }
   Command6.Visible = s.PlayerMoney >= kPrize;
-  if (s.PlayerMoney < kPrize) app.hide("Form3");
+  if (s.PlayerMoney < kPrize) exits_.withdrawPrize();
   sound(MMControl7);
   Timer3.Enabled = true;
   Command4.Visible = true;
@@ -333,7 +347,7 @@ void Table::Command3_Click() {
   for (s.AnimStep = 0; s.AnimStep < kDeckSlot; ++s.AnimStep) backs()[s.AnimStep].Visible = false;
   for (int d = 0; d < 4; ++d) design(d)[kDeckSlot].Visible = false;
   s.AnimStep = 0;
-  random_.seed(app.clock().secondsSinceMidnight());
+  random_.seed(window_.app().clock().secondsSinceMidnight());
 }
 
 void Table::Command4_Click() {
@@ -352,7 +366,7 @@ void Table::Command5_Click() {
 
 void Table::Command6_Click() {
   MMControl2.Command("Close");
-  if (claimPrize) claimPrize(s.PlayerMoney);
+  exits_.claimPrize(s.PlayerMoney);
 }
 
 void Table::Timer3_Timer() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/random.h"
+#include "game/table_exits.h"
 #include "game/table_state.h"
 #include "platform/forms/button.h"
 #include "platform/forms/control_array.h"
@@ -26,7 +27,7 @@ namespace game {
 // their handlers. The window itself (table::Form1) lays the controls out and wires the events.
 class Table {
  public:
-  Table(forms::Form& window, sound::MediaSystem& media, Random& random);
+  Table(forms::Form& window, sound::MediaSystem& media, Random& random, TableExits& exits);
 
   TableState s;
 
@@ -49,8 +50,8 @@ class Table {
   // The back pictures of the design in use.
   forms::ControlArray<forms::Picture>& backs();
 
-  // What the table asks of the windows around it.
-  std::function<void(int playerMoney)> claimPrize;
+  // The cue device of a cue number (MMControl<number>).
+  sound::MediaDevice& cue(int number);
 
   void Form_Load();
   void Command1_Click();  // Give
@@ -77,6 +78,7 @@ class Table {
 
   forms::Form& window_;
   Random& random_;
+  TableExits& exits_;
 };
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "screens/form2.h"
 
-#include <cassert>
-
 #include "assets/picture_list.h"
 #include "platform/forms/application.h"
-#include "screens/melody.h"
+#include "sound/sound_menus.h"
+#include "sound/cue_table.h"
 
 namespace screens {
 
@@ -19,11 +18,12 @@ constexpr int kDiamonds = 0;
 
 }  // namespace
 
-Form2::Form2(forms::Application& app, sound::MediaSystem& media)
+Form2::Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& table)
     : forms::Form(app, kName),
       MMControl1(*this, "MMControl1", media),
       Image2(*this, "Image2"),
-      Image1(*this, "Image1") {
+      Image1(*this, "Image1"),
+      table_(table) {
   Border = forms::BorderStyle::FixedSingle;
   ControlBox = false;
   ShowInTaskbar = true;
@@ -56,7 +56,7 @@ void Form2::Form_Load() {
     app().end();
     return;
   }
-  startMelody(MMControl1, "0.mid");
+  sound::startMelody(MMControl1, sound::kTitleMelody);
 }
 
 void Form2::Image1_MouseMove() { Image2.Visible = true; }
@@ -73,14 +73,13 @@ void Form2::MMControl1_Done() { EnterTable(); }
 void Form2::EnterTable() {
   MMControl1.Command("Close");
   MousePointer = forms::Pointer::Hourglass;
-  // Coming back through "About", the table is loaded already and keeps its game.
-  app().load(kTableName);
-  sound::MediaDevice* music = tableMusic(app());
-  assert(music);
-  startMelody(*music, "1.mid");
+  // Coming back through "On program", the table is loaded already and keeps its game.
+  table_.loadTable();
+  sound::startMelody(forms::required(table_.tableMusic(), "table music device", "MMControl2"),
+              sound::kTableMelody);
   MousePointer = forms::Pointer::Custom;
   app().unload(kName);
-  app().show(kTableName);
+  table_.showTable();
 }
 
 }  // namespace screens

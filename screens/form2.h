@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/picture.h"
+#include "screens/table_links.h"
 #include "sound/media_device.h"
 
 namespace sound {
@@ -17,7 +18,7 @@ class Form2 : public forms::Form {
   static constexpr const char* kName = "Form2";
   static constexpr const char* kRunningCopyMessage = "Не суетись, картишки уже запущены !";
 
-  Form2(forms::Application& app, sound::MediaSystem& media);
+  Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& table);
 
   sound::MediaDevice MMControl1;
   forms::Picture Image2, Image1;
@@ -30,6 +31,8 @@ class Form2 : public forms::Form {
 
  private:
   void EnterTable();
+
+  TableLinks& table_;
 };
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/form3.h"
 
 #include "platform/forms/application.h"
+#include "sound/cue_table.h"
 #include "screens/centring.h"
 #include "screens/form5.h"
 #include "sound/sound_menus.h"
@@ -64,10 +65,9 @@ void Form3::Timer1_Timer() {
 }
 
 void Form3::Image2_Click() {
-  auto& further = static_cast<Form5&>(app().load(Form5::kName));
-  centreOnScreen(further.Image1);
-  app().show(Form5::kName);
-  sound::playMelody(MMControl1, "6.mid");
+  centreOnScreen(app().load<Form5>().Image1);
+  app().show<Form5>();
+  sound::playMelody(MMControl1, sound::kFurtherPrizeMelody);
 }
 
 }  // namespace screens

@@ -1,7 +1,8 @@
 #include "screens/form4.h"
 
 #include "platform/forms/application.h"
-#include "screens/melody.h"
+#include "sound/cue_table.h"
+#include "sound/sound_menus.h"
 
 namespace screens {
 
@@ -14,11 +15,12 @@ constexpr const char* kWatch = "watch.ico";
 
 }  // namespace
 
-Form4::Form4(forms::Application& app, sound::MediaSystem& media)
+Form4::Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& table)
     : forms::Form(app, kName),
       MMControl1(*this, "MMControl1", media),
       Image2(*this, "Image2"),
-      Image1(*this, "Image1") {
+      Image1(*this, "Image1"),
+      table_(table) {
   Caption = kName;
   // No close button: only a click or the melody's end lets the player out.
   Border = forms::BorderStyle::None;
@@ -43,11 +45,11 @@ Form4::Form4(forms::Application& app, sound::MediaSystem& media)
 }
 
 void Form4::Form_Load() {
-  if (sound::MediaDevice* music = tableMusic(app())) music->Command("Close");
+  if (sound::MediaDevice* music = table_.tableMusic()) music->Command("Close");
 }
 
 // Closed on leaving and opened again on return: the melody starts over each time.
-void Form4::Form_Activate() { startMelody(MMControl1, "5.mid"); }
+void Form4::Form_Activate() { sound::startMelody(MMControl1, sound::kFarewellMelody); }
 
 void Form4::Form_Deactivate() { MMControl1.Command("Close"); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/picture.h"
+#include "screens/table_links.h"
 #include "sound/media_device.h"
 
 namespace sound {
@@ -15,7 +16,7 @@ class Form4 : public forms::Form {
  public:
   static constexpr const char* kName = "Form4";
 
-  Form4(forms::Application& app, sound::MediaSystem& media);
+  Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& table);
 
   sound::MediaDevice MMControl1;
   forms::Picture Image2, Image1;
@@ -26,6 +27,9 @@ class Form4 : public forms::Form {
   void Image1_MouseMove();
   void Image1_Click();
   void MMControl1_Done();
+
+ private:
+  TableLinks& table_;
 };
 
 }  // namespace screens

@@ -30,9 +30,9 @@ Form7::Form7(forms::Application& app)
 
 void Form7::Image2_Click() {
   app().hide(kName);
-  auto& behind = static_cast<Form6&>(app().load(Form6::kName));
+  auto& behind = app().load<Form6>();
   centreOnScreen(behind.Image1);
-  app().show(Form6::kName);
+  app().show<Form6>();
 }
 
 }  // namespace screens

@@ -1,7 +1,7 @@
 #include "screens/form8.h"
 
 #include "platform/forms/application.h"
-#include "screens/melody.h"
+#include "sound/cue_table.h"
 #include "sound/sound_menus.h"
 
 namespace screens {
@@ -14,13 +14,15 @@ constexpr double kHeight = 6000;
 
 }  // namespace
 
-Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables& vars)
+Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables& vars,
+             TableLinks& table)
     : forms::Form(app, kName),
       Timer1(*this, "Timer1", kPoseMs),
       MMControl1(*this, "MMControl1", media),
       Image2(*this, "Image2"),
       Image1(*this, "Image1"),
-      vars_(vars) {
+      vars_(vars),
+      table_(table) {
   Caption = kName;
   Border = forms::BorderStyle::None;
   ControlBox = false;
@@ -42,7 +44,7 @@ Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables&
 
 void Form8::Form_Load() {
   Timer1.Enabled = true;
-  startMelody(MMControl1, "7.mid");
+  sound::startMelody(MMControl1, sound::kDealersMelody);
 }
 
 void Form8::Timer1_Timer() {
@@ -71,7 +73,9 @@ void Form8::close(bool withTableMusic) {
   app().unload(kName);
   if (!withTableMusic) return;
   // The table resumes with this melody whatever its music menu says.
-  if (sound::MediaDevice* music = tableMusic(app())) sound::playMelody(*music, "3.mid");
+  if (sound::MediaDevice* music = table_.tableMusic()) {
+    sound::playMelody(*music, sound::kThirdMelody);
+  }
 }
 
 }  // namespace screens

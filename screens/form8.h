@@ -4,6 +4,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/timer.h"
 #include "screens/class_variables.h"
+#include "screens/table_links.h"
 #include "sound/media_device.h"
 
 namespace sound {
@@ -18,7 +19,8 @@ class Form8 : public forms::Form {
  public:
   static constexpr const char* kName = "Form8";
 
-  Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables& vars);
+  Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables& vars,
+        TableLinks& table);
 
   forms::Timer Timer1;
   sound::MediaDevice MMControl1;
@@ -35,6 +37,7 @@ class Form8 : public forms::Form {
   void close(bool withTableMusic);
 
   ClassVariables& vars_;
+  TableLinks& table_;
   bool closed_ = false;
 };
 

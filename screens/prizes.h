@@ -6,9 +6,6 @@ class Application;
 
 namespace screens {
 
-inline constexpr int kPrizeMoney = 1000;
-inline constexpr int kBigPrizeMoney = 5000;
-
 // What "Advantage" does with the prize windows once the table music is closed: the prize window
 // or the big prize picture by the player's money, and the prize melody from the prize window,
 // which is created hidden when it is not to be seen.

@@ -7,6 +7,7 @@
 #include "assets/picture_list.h"
 #include "game/card.h"
 #include "platform/forms/application.h"
+#include "sound/cue_table.h"
 #include "sound/sound_menus.h"
 #include "table/appearance.h"
 #include "table/language.h"
@@ -78,9 +79,10 @@ constexpr std::array<std::array<double, 2>, game::kBackSlots> kSlots{{{360, 360}
 const std::string Form1::kContact = "twentyone.team@example.org";
 const std::string Form1::kStartTitle = " Blackjack" + std::string(54, ' ') + kContact;
 
-Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& random)
+Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& random,
+             WindowExits& exits)
     : forms::Form(app, kName),
-      table(*this, media, random),
+      table(*this, media, random, exits),
       Image4(*this, "Image4"),
       Image11(*this, "Image11"),
       Image9(*this, "Image9"),
@@ -110,14 +112,16 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
       NoMusic(*this, "NoMusic", &Music),
       About(*this, "About", &File),
       Home(*this, "Home", &File),
-      CommonDialog1(*this, "CommonDialog1", kChooserStart) {
+      CommonDialog1(*this, "CommonDialog1", kChooserStart),
+      exits(exits) {
   layOut();
   OffSound.Click = [this] { OffSound_Click(); };
   OnSound.Click = [this] { OnSound_Click(); };
-  for (const auto& m : sound::kMusicItems) {
-    find<forms::MenuItem>(std::string(m.item))->Click = [this, file = m.file] {
-      sound::playMelody(table.MMControl2, file);
-    };
+  // The captions run the other way from the files.
+  const std::array<std::pair<forms::MenuItem*, std::string_view>, 3> melodies{
+      {{&Mus1, sound::kThirdMelody}, {&Mus2, sound::kSecondMelody}, {&Mus3, sound::kTableMelody}}};
+  for (const auto& [item, file] : melodies) {
+    item->Click = [this, file = file] { sound::playMelody(table.MMControl2, file); };
   }
   NoMusic.Click = [this] { NoMusic_Click(); };
   About.Click = [this] { About_Click(); };
@@ -266,27 +270,28 @@ void Form1::layOut() {
 void Form1::Form_Load() { table.Form_Load(); }
 
 void Form1::Form_Activate() {
-  app().unload("Form2");
+  exits.closeTitle();
   // No rewind: the cue sounds only while the device still stands at its start.
   table.MMControl7.Command("Play");
 }
 
-void Form1::Form_Unload() { app().unload("Form2"); }
+void Form1::Form_Unload() { exits.closeTitle(); }
 
 // The title window comes back over the running game; its own load starts its melody.
 void Form1::About_Click() {
   table.MMControl2.Command("Close");
-  app().load("Form2");
-  app().show("Form2");
+  exits.showTitle();
 }
 
-void Form1::Home_Click() {
-  if (leaveTable) leaveTable(table.s.PlayerMoney);
+void Form1::Home_Click() { exits.leave(table.s.PlayerMoney); }
+
+void Form1::OffSound_Click() {
+  sound::soundOff([this](int number) -> sound::MediaDevice& { return table.cue(number); });
 }
 
-void Form1::OffSound_Click() { sound::soundOff(*this); }
-
-void Form1::OnSound_Click() { sound::soundOn(*this); }
+void Form1::OnSound_Click() {
+  sound::soundOn([this](int number) -> sound::MediaDevice& { return table.cue(number); });
+}
 
 void Form1::NoMusic_Click() { table.MMControl2.Command("Close"); }
 

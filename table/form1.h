@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu_item.h"
 #include "platform/forms/picture.h"
+#include "table/window_exits.h"
 
 namespace sound {
 class MediaSystem;
@@ -25,7 +25,8 @@ class Form1 : public forms::Form {
   static const std::string kContact;
   static const std::string kStartTitle;
 
-  Form1(forms::Application& app, sound::MediaSystem& media, game::Random& random);
+  Form1(forms::Application& app, sound::MediaSystem& media, game::Random& random,
+        WindowExits& exits);
 
   game::Table table;
 
@@ -41,8 +42,7 @@ class Form1 : public forms::Form {
   forms::MenuItem About, Home;
   forms::CommonDialog CommonDialog1;
 
-  // What the menu asks of the windows around the table.
-  std::function<void(int playerMoney)> leaveTable;
+  WindowExits& exits;
 
   void Form_Load() override;
   void Form_Activate() override;

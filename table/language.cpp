@@ -3,38 +3,45 @@
 #include <array>
 #include <string>
 
-#include "platform/forms/application.h"
 #include "table/form1.h"
 
 namespace table {
 
 namespace {
 
-// The texts after the two titles, in the order both commands set them.
-struct Text {
-  const char* name;
+// The texts after the two titles, in the order both commands set them: the menu's, then the
+// buttons'.
+struct MenuText {
+  forms::MenuItem Form1::*item;
+  const char* english;
+  const char* russian;
+};
+struct ButtonText {
+  forms::Button game::Table::*button;
   const char* english;
   const char* russian;
 };
 
-constexpr std::array<Text, 17> kTexts{{
-    {"File", "See", "Посмотри"},
-    {"Land", "Language", "Язык"},
-    {"About", "On program", "О программе"},
-    {"Home", "Homeward", "Домой"},
-    {"Music", "Music", "Мелодии"},
-    {"Sound", "Sound", "Звук"},
-    {"Plat", "Table", "Стол"},
-    {"Ruba", "Shirt for card", "Рубашка"},
-    {"NoMusic", "Off", "Выкл"},
-    {"OnSound", "On", "Вкл"},
-    {"OffSound", "Off", "Выкл"},
-    {"Command1", "Give", "Давай"},
-    {"Command2", "Be enough", "Хватит"},
-    {"Command3", "Begin", "Сдать"},
-    {"Command4", "Below", "Ниже"},
-    {"Command5", "Upwards", "Выше"},
-    {"Command6", "Advantage", "Получи"},
+const std::array<MenuText, 11> kMenuTexts{{
+    {&Form1::File, "See", "Посмотри"},
+    {&Form1::Land, "Language", "Язык"},
+    {&Form1::About, "On program", "О программе"},
+    {&Form1::Home, "Homeward", "Домой"},
+    {&Form1::Music, "Music", "Мелодии"},
+    {&Form1::Sound, "Sound", "Звук"},
+    {&Form1::Plat, "Table", "Стол"},
+    {&Form1::Ruba, "Shirt for card", "Рубашка"},
+    {&Form1::NoMusic, "Off", "Выкл"},
+    {&Form1::OnSound, "On", "Вкл"},
+    {&Form1::OffSound, "Off", "Выкл"},
+}};
+const std::array<ButtonText, 6> kButtonTexts{{
+    {&game::Table::Command1, "Give", "Давай"},
+    {&game::Table::Command2, "Be enough", "Хватит"},
+    {&game::Table::Command3, "Begin", "Сдать"},
+    {&game::Table::Command4, "Below", "Ниже"},
+    {&game::Table::Command5, "Upwards", "Выше"},
+    {&game::Table::Command6, "Advantage", "Получи"},
 }};
 
 }  // namespace
@@ -43,15 +50,12 @@ void switchLanguage(Form1& window, Language language) {
   const bool russian = language == Language::Russian;
   window.Caption = russian ? "Двадцать одно" + std::string(42, ' ') + Form1::kContact
                            : "Blackjack" + std::string(55, ' ') + Form1::kContact;
-  // The prize window takes its title even when it is not open: setting it creates the window.
-  window.app().load("Form3").Caption = russian ? "Приз" : "Prize";
-  for (const Text& text : kTexts) {
-    const std::string caption = russian ? text.russian : text.english;
-    if (auto* item = window.find<forms::MenuItem>(text.name)) {
-      item->Caption = caption;
-    } else if (auto* button = window.find<forms::Button>(text.name)) {
-      button->Caption = caption;
-    }
+  window.exits.namePrizeWindow(russian ? "Приз" : "Prize");
+  for (const MenuText& text : kMenuTexts) {
+    (window.*text.item).Caption = russian ? text.russian : text.english;
+  }
+  for (const ButtonText& text : kButtonTexts) {
+    (window.table.*text.button).Caption = russian ? text.russian : text.english;
   }
 }
 

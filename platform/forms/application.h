@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/forms/clock.h"
+#include "platform/forms/required.h"
 #include "platform/forms/services.h"
 
 namespace forms {
@@ -49,6 +50,27 @@ class Application {
   template <class T>
   T* find(std::string_view name) const {
     return dynamic_cast<T*>(find(name));
+  }
+  // The same by a window's class, for the windows that declare their name as kName.
+  template <class F>
+  F& load() {
+    return required(dynamic_cast<F*>(&load(F::kName)), "form of its class", F::kName);
+  }
+  template <class F>
+  void show() {
+    show(F::kName);
+  }
+  template <class F>
+  void hide() {
+    hide(F::kName);
+  }
+  template <class F>
+  void unload() {
+    unload(F::kName);
+  }
+  template <class F>
+  F* find() const {
+    return dynamic_cast<F*>(find(F::kName));
   }
   std::vector<Form*> loadedForms() const;
   Form* activeForm() const { return active_; }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "screens/form4.h"
-#include "screens/leaving.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {
@@ -10,7 +9,9 @@ class Farewell : public ScreensFixture {
  protected:
   Farewell() { h.app.show("Form1"); }
   void leave(int money) {
-    inEvent([this, money] { screens::leaveTable(h.app, money); });
+    // "Homeward", as the player chooses it.
+    state().PlayerMoney = money;
+    h.clickMenu("Form1", "Home");
   }
   screens::Form4& farewell() { return static_cast<screens::Form4&>(h.form("Form4")); }
 };

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/screens.h"
 #include "tests/support/table_fixture.h"
 
 // The table window and the windows around it, on the silent engine in virtual time.

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/card.h"
+#include "platform/audio/silent_engine.h"
+#include "platform/forms/testing/harness.h"
+#include "sound/media_system.h"
+#include "tests/support/rigged_random.h"
 #include "tests/support/table_fixture.h"
 
 namespace {
@@ -129,6 +138,82 @@ TEST_F(Form1Layout, StackingKeepsButtonsInFrontAndTheSkylineFurthestBack) {
     EXPECT_GT(at(*b), at(table().Image16[3]));
   }
   EXPECT_GT(at(table().StatusBar1), at(table().Image16[3]));
+}
+
+// The table alone, its exits a recording fake: with no other window registered, any way out
+// that went by a window's name would stop the test with that name.
+class TableAlone : public ::testing::Test, public table::WindowExits {
+ public:
+  TableAlone() {
+    h.app.registerForm(table::Form1::kName, [this](forms::Application& a) {
+      return std::make_unique<table::Form1>(a, media, random, *this);
+    });
+    h.app.show(table::Form1::kName);
+    h.advance(1000);
+    taken.clear();
+  }
+  ~TableAlone() override { h.app.unloadAll(); }
+  game::TableState& state() { return h.app.find<table::Form1>()->table.s; }
+
+  void claimPrize(int money) override { taken.push_back("claimPrize " + std::to_string(money)); }
+  void dealersTwentyOne() override { taken.push_back("dealersTwentyOne"); }
+  void farewell() override { taken.push_back("farewell"); }
+  void withdrawPrize() override { taken.push_back("withdrawPrize"); }
+  void showTitle() override { taken.push_back("showTitle"); }
+  void closeTitle() override { taken.push_back("closeTitle"); }
+  void leave(int money) override { taken.push_back("leave " + std::to_string(money)); }
+  void namePrizeWindow(const std::string& caption) override {
+    taken.push_back("namePrizeWindow " + caption);
+  }
+
+  forms::testing::Harness h;
+  audio::SilentEngine engine{false};
+  sound::MediaSystem media{h.app, engine};
+  RiggedRandom random;
+  std::vector<std::string> taken;
+};
+
+TEST_F(TableAlone, EveryWayOutGoesThroughItsExit) {
+  struct Case {
+    const char* what;
+    std::function<void(TableAlone&)> step;
+    std::vector<std::string> taken;
+  };
+  const Case cases[] = {
+      {"Begin below the prize",
+       [](TableAlone& t) {
+         t.state().PlayerMoney = 999;
+         t.h.click("Form1", "Command3");
+       },
+       {"withdrawPrize"}},
+      {"Begin when ruined",
+       [](TableAlone& t) {
+         t.state().PlayerMoney = -1000;
+         t.h.click("Form1", "Command3");
+       },
+       {"farewell"}},
+      {"Advantage",
+       [](TableAlone& t) {
+         t.state().PlayerMoney = 1200;
+         t.h.click("Form1", "Command6");
+       },
+       {"claimPrize 1200"}},
+      {"Homeward",
+       [](TableAlone& t) {
+         t.state().PlayerMoney = 90;
+         t.h.clickMenu("Form1", "Home");
+       },
+       {"leave 90"}},
+      {"On program", [](TableAlone& t) { t.h.clickMenu("Form1", "About"); }, {"showTitle"}},
+      {"Russian", [](TableAlone& t) { t.h.clickMenu("Form1", "Russ"); },
+       {"namePrizeWindow Приз"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    taken.clear();
+    c.step(*this);
+    EXPECT_EQ(taken, c.taken);
+  }
 }
 
 }  // namespace
