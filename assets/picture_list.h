@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/card.h"
+#include "platform/forms/twips.h"
+
 namespace assets {
 
 // Every picture built into the program, with the size it must decode at (for icons and
@@ -39,18 +42,19 @@ inline constexpr std::array<PictureFile, 21> kOtherPictures{{
     {"singer-upper.jpg", 270, 400},
 }};
 
-inline constexpr std::array<std::string_view, 9> kRankNames{
+// In the game's order of ranks and suits.
+inline constexpr std::array<std::string_view, game::kRanks> kRankNames{
     "ace", "jack", "queen", "king", "six", "seven", "eight", "nine", "ten"};
-inline constexpr std::array<std::string_view, 4> kSuitNames{"diamonds", "hearts", "spades",
-                                                            "clubs"};
+inline constexpr std::array<std::string_view, game::kSuits> kSuitNames{"diamonds", "hearts",
+                                                                       "spades", "clubs"};
 inline constexpr int kCardWidth = 71;
 inline constexpr int kCardHeight = 96;
 // The same in twips, as card pictures stand on the windows.
-inline constexpr double kCardWidthTwips = kCardWidth * 15;
-inline constexpr double kCardHeightTwips = kCardHeight * 15;
+inline constexpr double kCardWidthTwips = kCardWidth * forms::kTwipsPerPixel;
+inline constexpr double kCardHeightTwips = kCardHeight * forms::kTwipsPerPixel;
 
 // By back design: pink, blue-violet, green, photographic.
-inline constexpr std::array<std::string_view, 4> kBackPictures{
+inline constexpr std::array<std::string_view, game::kBackDesigns> kBackPictures{
     "back-pink.bmp", "back-blue-violet.bmp", "back-green.bmp", "back-photo.bmp"};
 
 inline std::string cardPicture(int rank, int suit) {

@@ -5,6 +5,7 @@
 #include "game/card.h"
 #include "game/deck.h"
 #include "game/money.h"
+#include "game/places.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/required.h"
@@ -19,13 +20,6 @@ constexpr int kDealerInterval = 500;
 constexpr int kOpenCardInterval = 500;
 constexpr int kFlashInterval = 100;
 
-// Places on the table, in twips.
-constexpr int kCardStep = 1080;
-constexpr int kBeforeFirstCard = -720;
-constexpr int kPlayersRow = 1920;
-constexpr int kDealersRow = 360;
-constexpr int kOpenCardLeft = 8000;
-constexpr int kOpenCardTop = 1200;
 constexpr int kFlashSlot = 6;
 
 
@@ -91,7 +85,7 @@ forms::Picture& Table::face(int rank, int suit) {
 }
 
 forms::ControlArray<forms::Picture>& Table::design(int d) {
-  const std::array<forms::ControlArray<forms::Picture>*, 4> designs{&Image7, &Image10, &Image8,
+  const std::array<forms::ControlArray<forms::Picture>*, kBackDesigns> designs{&Image7, &Image10, &Image8,
                                                                     &Image14};
   return *designs.at(d);
 }
@@ -345,7 +339,7 @@ void Table::Command3_Click() {
     for (int rank = 0; rank < kRanks; ++rank) face(rank, s.AnimStep).Top = kPlayersRow;
   }
   for (s.AnimStep = 0; s.AnimStep < kDeckSlot; ++s.AnimStep) backs()[s.AnimStep].Visible = false;
-  for (int d = 0; d < 4; ++d) design(d)[kDeckSlot].Visible = false;
+  for (int d = 0; d < kBackDesigns; ++d) design(d)[kDeckSlot].Visible = false;
   s.AnimStep = 0;
   random_.seed(window_.app().clock().secondsSinceMidnight());
 }

@@ -1,6 +1,7 @@
 #include "screens/form2.h"
 
 #include "assets/picture_list.h"
+#include "game/card.h"
 #include "platform/forms/application.h"
 #include "sound/sound_menus.h"
 #include "sound/cue_table.h"
@@ -13,8 +14,6 @@ constexpr double kWidth = 5235;
 constexpr double kHeight = 3750;
 constexpr double kCardLeft = 3120;
 constexpr double kCardTop = 960;
-constexpr int kKing = 3;
-constexpr int kDiamonds = 0;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ Form2::Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   MouseIcon = "mouse.ico";
   MousePointer = forms::Pointer::Custom;
 
-  Image2.Image = assets::cardPicture(kKing, kDiamonds);
+  Image2.Image = assets::cardPicture(game::kKing, game::kDiamonds);
   Image2.place(kCardLeft, kCardTop, assets::kCardWidthTwips, assets::kCardHeightTwips);
   Image2.Visible = false;
   Image1.Image = "title.bmp";

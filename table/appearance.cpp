@@ -52,7 +52,7 @@ void selectDesign(Form1& window, int design) {
   s.BackDesign = design;
   // Only the slots of cards still in the deck change; AnimStep is shared with the fan.
   for (s.AnimStep = s.CardsDrawn; s.AnimStep <= game::kDeckSlot; ++s.AnimStep) {
-    for (int d = 0; d < 4; ++d) t.back(d, s.AnimStep).Visible = (d == design);
+    for (int d = 0; d < game::kBackDesigns; ++d) t.back(d, s.AnimStep).Visible = (d == design);
   }
   s.AnimStep = 0;
 }

@@ -6,6 +6,8 @@
 
 #include "assets/picture_list.h"
 #include "game/card.h"
+#include "game/money.h"
+#include "game/places.h"
 #include "platform/forms/application.h"
 #include "sound/cue_table.h"
 #include "sound/sound_menus.h"
@@ -37,7 +39,7 @@ const std::array<ButtonSpec, 6> kButtons{{
 }};
 
 // A click on a back steps through the designs in the order of the menu's captions.
-constexpr std::array<int, 4> kNextDesign{3, 2, 0, 1};
+constexpr std::array<int, game::kBackDesigns> kNextDesign{3, 2, 0, 1};
 // What the colour chooser holds until the player confirms a colour: the cloth's green.
 constexpr forms::Color kChooserStart = forms::Color::rgb(0, 133, 106);
 
@@ -48,7 +50,7 @@ struct LabelSpec {
   forms::ControlArray<forms::Label> game::Table::*array;
   int index;
   double left, top, width, height;
-  const char* text;
+  std::string text;
   Color color;
   const forms::Font* font;
 };
@@ -59,9 +61,12 @@ const Color kHighlightText = Color::system(Color::Role::HighlightText);
 const std::array<LabelSpec, 5> kLabels{{
     {&game::Table::Label1, 0, 8400, 240, 855, 615, "", kLight3D, &kPointsFont},
     {&game::Table::Label1, 1, 8400, 2640, 855, 615, "", kLight3D, &kPointsFont},
-    {&game::Table::Label2, 0, 8400, 840, 855, 255, "100", kHighlightText, &kMoneyFont},
-    {&game::Table::Label2, 1, 8400, 3240, 855, 255, "100", kHighlightText, &kMoneyFont},
-    {&game::Table::Label2, 2, 1200, 3600, 855, 255, "10", kHighlightText, &kMoneyFont},
+    {&game::Table::Label2, 0, 8400, 840, 855, 255, std::to_string(game::kStartingMoney),
+     kHighlightText, &kMoneyFont},
+    {&game::Table::Label2, 1, 8400, 3240, 855, 255, std::to_string(game::kStartingMoney),
+     kHighlightText, &kMoneyFont},
+    {&game::Table::Label2, 2, 1200, 3600, 855, 255, std::to_string(game::kStartingStake),
+     kHighlightText, &kMoneyFont},
 }};
 
 // Back slots: the fan along the dealer's row, then the deck picture.
@@ -128,7 +133,7 @@ Form1::Form1(forms::Application& app, sound::MediaSystem& media, game::Random& r
   Russ.Click = [this] { switchLanguage(*this, Language::Russian); };
   Engl.Click = [this] { switchLanguage(*this, Language::English); };
   // Menu items by design value, and what a click on a back of each design selects.
-  const std::array<std::pair<forms::MenuItem*, int>, 4> designs{
+  const std::array<std::pair<forms::MenuItem*, int>, game::kBackDesigns> designs{
       {{&Rub3, 0}, {&Rub1, 1}, {&Rub2, 2}, {&Rub4, 3}}};
   for (const auto& [item, design] : designs) {
     item->Click = [this, d = design] { selectDesign(*this, d); };
@@ -177,13 +182,13 @@ void Form1::layOut() {
   for (int rank = 0; rank < game::kRanks; ++rank) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
       forms::Picture& face = table.face(rank, suit);
-      face.place(360 + 240 * (4 * rank + suit), 1920, assets::kCardWidthTwips,
+      face.place(360 + 240 * (game::kSuits * rank + suit), game::kPlayersRow, assets::kCardWidthTwips,
                  assets::kCardHeightTwips);
       face.Visible = false;
       face.Image = assets::cardPicture(rank, suit);
     }
   }
-  for (int design = 0; design < 4; ++design) {
+  for (int design = 0; design < game::kBackDesigns; ++design) {
     for (int slot = 0; slot < game::kBackSlots; ++slot) {
       forms::Picture& back = table.back(design, slot);
       back.place(kSlots[slot][0], kSlots[slot][1], assets::kCardWidthTwips,

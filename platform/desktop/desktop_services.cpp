@@ -16,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/forms/twips.h"
+
 namespace desktop {
 
 DesktopServices::DesktopServices(QString applicationTitle, QString lockName)
@@ -37,12 +39,12 @@ std::optional<forms::Color> DesktopServices::chooseColor(forms::Color initial) {
 
 double DesktopServices::screenWidthTwips() {
   QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() * 15.0 : 0;
+  return screen ? screen->geometry().width() * forms::kTwipsPerPixel : 0;
 }
 
 double DesktopServices::screenHeightTwips() {
   QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() * 15.0 : 0;
+  return screen ? screen->geometry().height() * forms::kTwipsPerPixel : 0;
 }
 
 namespace {

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "platform/forms/color.h"
+#include "platform/forms/twips.h"
 
 namespace desktop {
 
-// 15 twips make one logical pixel; Qt scales logical pixels on high-DPI screens.
-inline int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+// Qt scales logical pixels on high-DPI screens.
+inline int px(double twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); }
 
 inline QColor toQColor(const forms::Color& c, const QPalette& palette) {
   using Role = forms::Color::Role;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/forms/services.h"
+#include "platform/forms/twips.h"
 
 namespace forms::testing {
 
@@ -20,8 +21,8 @@ class TestServices : public Services {
 
   std::vector<std::string> messages;
   std::optional<Color> colorAnswer;
-  double screenWidth = 1024 * 15;
-  double screenHeight = 768 * 15;
+  double screenWidth = 1024 * kTwipsPerPixel;
+  double screenHeight = 768 * kTwipsPerPixel;
   bool anotherCopy = false;
 };
 
