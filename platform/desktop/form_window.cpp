@@ -60,6 +60,11 @@ FormWindow::FormWindow(Binding& binding, forms::Form& form)
 
 FormWindow::~FormWindow() = default;
 
+QWidget* FormWindow::widget(const forms::Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
 Qt::WindowFlags FormWindow::flags() const {
   Qt::WindowFlags f = form_->ShowInTaskbar() ? Qt::Window : Qt::Tool;
   switch (form_->Border()) {

@@ -32,6 +32,8 @@ class FormWindow : public QWidget {
   void sync(forms::Object& object);
   void showForm();
   QWidget* client() const { return client_; }
+  // The widget that shows a control of the form.
+  QWidget* widget(const forms::Control& control) const;
 
  protected:
   void changeEvent(QEvent* event) override;

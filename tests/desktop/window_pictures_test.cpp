@@ -1,17 +1,18 @@
 // Every window of the game in a real window with its pictures in place, saved as PNG files to
-// look at (tests/window-shots in the build folder).
+// look at (tests/window-shots in the build folder), and measured on the screen.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
 #include <set>
 
 #include "app/windows.h"
-#include "game/mixing_random.h"
 #include "platform/audio/silent_engine.h"
 #include "platform/desktop/binding.h"
 #include "platform/desktop/fonts.h"
@@ -25,6 +26,7 @@
 #include "sound/media_system.h"
 #include "table/appearance.h"
 #include "table/form1.h"
+#include "tests/support/rigged_random.h"
 
 namespace {
 
@@ -40,16 +42,24 @@ class Windows {
   }
   ~Windows() { app.unloadAll(); }
 
-  // Shows the window, lets the desktop draw it, saves it and says how colourful it is.
-  int shoot(const std::string& form, const std::string& file) {
-    app.show(form);
+  // Lets the desktop draw the window of a form the game has shown.
+  desktop::FormWindow* settle(const std::string& form) {
     desktop::FormWindow* window = binding.window(*app.find(form));
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 300 || (!window->isVisible() && clock.elapsed() < 5000)) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    const QImage image = window->grab().toImage();
+    return window;
+  }
+  desktop::FormWindow* show(const std::string& form) {
+    app.show(form);
+    return settle(form);
+  }
+
+  // Shows the window, lets the desktop draw it, saves it and says how colourful it is.
+  int shoot(const std::string& form, const std::string& file) {
+    const QImage image = show(form)->grab().toImage();
     image.save(QStringLiteral(TWENTYONE_SHOTS_DIR "/") + QString::fromStdString(file) + ".png");
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); y += 3) {
@@ -66,7 +76,7 @@ class Windows {
   desktop::Binding binding{app};
   audio::SilentEngine engine{false};
   sound::MediaSystem media{app, engine};
-  game::MixingRandom random;
+  RiggedRandom random;
   screens::ClassVariables vars;
 };
 
@@ -135,6 +145,118 @@ TEST(WindowPictures, EveryWindowShowsItsPictures) {
   EXPECT_GT(w.shoot("Form6", "prize-wide"), 50);
   EXPECT_GT(w.shoot("Form8", "dealers-twenty-one"), 50);
   EXPECT_GT(w.shoot("Form4", "farewell"), 50);
+}
+
+// The same windows, measured on the screen.
+class OnScreen : public ::testing::Test {
+ protected:
+  int argc = 1;
+  char name[21] = "window_pictures_test";
+  char* argv[2] = {name, nullptr};
+  QApplication qt{argc, argv};
+  Windows w;
+};
+
+// The centre of a rectangle lies within a pixel of the centre of another.
+void expectCentred(const QRect& inner, const QRect& outer) {
+  EXPECT_NEAR(inner.x() + inner.width() / 2.0, outer.x() + outer.width() / 2.0, 1.0);
+  EXPECT_NEAR(inner.y() + inner.height() / 2.0, outer.y() + outer.height() / 2.0, 1.0);
+}
+
+QRect onScreen(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
+
+TEST_F(OnScreen, EveryTableControlStandsAtItsTwipsInPixels) {
+  w.show("Form1");
+  w.app.click(w.table().table.Command1);  // a card moves, the buttons change
+  desktop::FormWindow* window = w.settle("Form1");
+  EXPECT_EQ(window->client()->size(), QSize(629, 295));
+  // Every place and size on the table is a whole number of pixels.
+  const auto px = [](double twips) { return static_cast<int>(twips / 15); };
+  for (const forms::Control* c : w.table().stackingOrder()) {
+    SCOPED_TRACE(c->name() + "(" + std::to_string(c->index()) + ")");
+    const QWidget* widget = window->widget(*c);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(),
+              QRect(px(c->Left()), px(c->Top()), px(c->Width()), px(c->Height())));
+    EXPECT_EQ(widget->isVisibleTo(window->client()), c->Visible());
+  }
+}
+
+TEST_F(OnScreen, WindowsSetToBeCentredSitInTheMiddleOfTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // With a window manager the frame is centred, title bar included; without one, frame = client.
+  for (const char* form : {"Form2", "Form1", "Form8", "Form4"}) {
+    SCOPED_TRACE(form);
+    expectCentred(w.show(form)->frameGeometry(), area);
+  }
+  // The full-screen windows cover the screen and centre their pictures on it.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const auto expectFullScreen = [&](const char* form, std::initializer_list<const char*> centred) {
+    SCOPED_TRACE(form);
+    desktop::FormWindow* window = w.settle(form);
+    EXPECT_EQ(window->geometry(), screen);
+    for (const char* picture : centred) {
+      SCOPED_TRACE(picture);
+      expectCentred(onScreen(*window->widget(*w.app.find(form)->find<forms::Control>(picture))),
+                    screen);
+    }
+  };
+  w.app.load("Form3");
+  w.app.click(*w.app.find("Form3")->find<forms::Control>("Image2"));
+  expectFullScreen("Form5", {"Image1"});
+  w.app.dispatch([&] { screens::claimPrize(w.app, 5000); });
+  expectFullScreen("Form7", {"Image1", "Image2"});
+  w.app.click(*w.app.find("Form7")->find<forms::Control>("Image2"));
+  expectFullScreen("Form6", {"Image1"});
+}
+
+TEST_F(OnScreen, TheAceOfHeartsShowsWhereThePlayersFirstCardLands) {
+  w.random.deal({cards::ace(cards::H), cards::pip(6, cards::C)});
+  w.show("Form1");
+  w.app.click(w.table().table.Command1);
+  const QImage shot =
+      w.settle("Form1")->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage ace = QImage(":/pictures/card-ace-hearts.bmp").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(ace.size(), QSize(71, 96));
+  // The first card lands at 360, 1920 twips; outside its rounded corners it is all card.
+  const QPoint at(24, 128);
+  int compared = 0;
+  int differing = 0;
+  for (int y = 0; y < ace.height(); ++y) {
+    for (int x = 0; x < ace.width(); ++x) {
+      if (ace.pixel(x, y) == qRgb(255, 0, 255)) continue;
+      ++compared;
+      if (shot.pixel(at + QPoint(x, y)) != ace.pixel(x, y)) ++differing;
+    }
+  }
+  EXPECT_GT(compared, 71 * 96 - 50);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(OnScreen, TheTableLabelsDrawInTheBundledFontsNotTheDefaultOne) {
+  desktop::FormWindow* window = w.show("Form1");
+  game::Table& t = w.table().table;
+  struct Expect {
+    const forms::Label& label;
+    const char* family;
+    int pixels;
+  };
+  const Expect labels[] = {
+      {t.Label1[0], "Comic Neue", 27},
+      {t.Label2[0], "TeX Gyre Bonum", 13},
+  };
+  for (const auto& e : labels) {
+    SCOPED_TRACE(e.family);
+    const QFont font = window->widget(e.label)->font();
+    const QFontInfo drawn(font);
+    EXPECT_EQ(drawn.family().toStdString(), e.family);
+    EXPECT_EQ(drawn.pixelSize(), e.pixels);
+    QFont plain = QApplication::font();
+    plain.setPixelSize(e.pixels);
+    plain.setWeight(font.weight());
+    EXPECT_NE(QFontMetrics(font).horizontalAdvance(QStringLiteral("1000")),
+              QFontMetrics(plain).horizontalAdvance(QStringLiteral("1000")));
+  }
 }
 
 }  // namespace

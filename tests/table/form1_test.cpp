@@ -76,6 +76,33 @@ TEST_F(Form1Layout, LabelsShowTheStartingMoneyAndStake) {
   EXPECT_EQ(table().Label2[0].ForeColor(), forms::Color::system(forms::Color::Role::HighlightText));
 }
 
+TEST_F(Form1Layout, PointsMoneyAndStakeLabelsInTheirPlacesAndFonts) {
+  const forms::Font points{"Comic Sans MS", 20.25, 700, 204};
+  const forms::Font money{"Bookman Old Style", 9.75, 600, 204};
+  struct Expect {
+    const char* name;
+    int index;
+    double left, top, width, height;
+    const forms::Font& font;
+  };
+  const Expect labels[] = {
+      {"Label1", 0, 8400, 240, 855, 615, points},   // dealer's points
+      {"Label1", 1, 8400, 2640, 855, 615, points},  // player's points
+      {"Label2", 0, 8400, 840, 855, 255, money},    // bank's money
+      {"Label2", 1, 8400, 3240, 855, 255, money},   // player's money
+      {"Label2", 2, 1200, 3600, 855, 255, money},   // stake
+  };
+  for (const auto& e : labels) {
+    SCOPED_TRACE(std::string(e.name) + "(" + std::to_string(e.index) + ")");
+    auto& l = h.get<forms::Label>("Form1", e.name, e.index);
+    EXPECT_EQ(l.Left, e.left);
+    EXPECT_EQ(l.Top, e.top);
+    EXPECT_EQ(l.Width, e.width);
+    EXPECT_EQ(l.Height, e.height);
+    EXPECT_EQ(l.Font(), e.font);
+  }
+}
+
 TEST_F(Form1Layout, OnlyTheClothShowsAmongTheTablePictures) {
   table::Form1& f = form1();
   EXPECT_TRUE(f.Image11.Visible);
