@@ -73,6 +73,16 @@ build_tests() {
     || fail "the test build failed; the compiler's message is above."
 }
 
+# The headless core alone, configured without the desktop parts: it must build and pass its
+# tests with no Qt, SDL or FluidSynth.
+core_build="$root/build-core"
+build_core() {
+  configure "$core_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DBUILD_TESTING=ON -DTWENTYONE_DESKTOP=OFF
+  cmake --build "$core_build" -j "$(nproc)" \
+    || fail "the headless core did not build; the compiler's message is above."
+}
+
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer, assertions on.
 sanitized_build="$root/build-sanitize"
 build_sanitized() {
