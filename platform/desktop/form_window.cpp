@@ -4,30 +4,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/desktop/binding.h"
-#include "platform/desktop/control_widget.h"
+#include "platform/desktop/control_views.h"
 #include "platform/desktop/empty_caption.h"
-#include "platform/desktop/fonts.h"
 #include "platform/desktop/pictures.h"
 #include "platform/desktop/twips.h"
 #include "platform/forms/application.h"
-#include "platform/forms/button.h"
 #include "platform/forms/form.h"
-#include "platform/forms/label.h"
 #include "platform/forms/menu_item.h"
-#include "platform/forms/picture.h"
-#include "platform/forms/shape.h"
-#include "platform/forms/status_bar.h"
 
 namespace desktop {
 
@@ -37,18 +28,6 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // A menu caption is shown as written; an ampersand is not a mnemonic here.
 QString menuText(const std::string& s) { return text(s).replace('&', QLatin1String("&&")); }
-
-QCursor pointer(forms::Pointer kind, const std::string& icon) {
-  switch (kind) {
-    case forms::Pointer::Hourglass:
-      return QCursor(Qt::WaitCursor);
-    case forms::Pointer::Custom:
-      return Pictures::instance().cursor(icon);
-    case forms::Pointer::Default:
-      break;
-  }
-  return QCursor(Qt::ArrowCursor);
-}
 
 }  // namespace
 
@@ -61,8 +40,8 @@ FormWindow::FormWindow(Binding& binding, forms::Form& form)
 FormWindow::~FormWindow() = default;
 
 QWidget* FormWindow::widget(const forms::Control& control) const {
-  auto it = widgets_.find(&control);
-  return it == widgets_.end() ? nullptr : it->second;
+  auto it = views_.find(&control);
+  return it == views_.end() ? nullptr : it->second->widget();
 }
 
 Qt::WindowFlags FormWindow::flags() const {
@@ -98,34 +77,8 @@ void FormWindow::build() {
   layout->addWidget(client_);
 
   for (forms::Control* control : form_->stackingOrder()) {
-    QWidget* w = nullptr;
-    if (auto* label = dynamic_cast<forms::Label*>(control)) {
-      auto* l = new QLabel(client_);
-      l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      l->setAttribute(Qt::WA_TranslucentBackground);
-      w = l;
-      (void)label;
-    } else if (auto* button = dynamic_cast<forms::Button*>(control)) {
-      auto* b = new QPushButton(client_);
-      b->setAutoDefault(false);
-      QObject::connect(b, &QPushButton::clicked, b, [this, button] {
-        if (form_) binding_.app().click(*button);
-      });
-      w = b;
-    } else if (dynamic_cast<forms::StatusBar*>(control)) {
-      auto* bar = new QStatusBar(client_);
-      bar->setSizeGripEnabled(false);
-      bar->setAutoFillBackground(true);
-      QPalette palette = bar->palette();  // the desktop's colour, not the form's background
-      palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-      bar->setPalette(palette);
-      bar->addWidget(new QLabel(bar), 1);
-      w = bar;
-    } else {
-      w = new ControlWidget(binding_, *control, client_);
-    }
-    widgets_[control] = w;
-    applyControl(*control);
+    views_[control] = makeView(binding_, *control, client_);
+    views_[control]->apply();
   }
   applyTabOrder();
   applyForm();
@@ -163,7 +116,7 @@ void FormWindow::applyForm() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     client_->setFixedSize(px(form_->Width()), px(form_->Height()));
   }
-  client_->setCursor(pointer(form_->MousePointer(), form_->MouseIcon()));
+  client_->setCursor(pointerCursor(form_->MousePointer(), form_->MouseIcon()));
   const Qt::WindowFlags wanted = flags();
   if (windowFlags() != wanted) {
     const bool shown = isVisible();
@@ -174,36 +127,6 @@ void FormWindow::applyForm() {
   client_->update();
 }
 
-void FormWindow::applyControl(forms::Control& control) {
-  QWidget* w = widgets_.at(&control);
-  w->setGeometry(px(control.Left()), px(control.Top()), px(control.Width()), px(control.Height()));
-  w->setVisible(control.Visible());
-  w->setToolTip(text(control.ToolTipText()));
-  if (control.MousePointer() != forms::Pointer::Default) {
-    w->setCursor(pointer(control.MousePointer(), control.MouseIcon()));
-  } else {
-    w->unsetCursor();
-  }
-  if (auto* label = dynamic_cast<forms::Label*>(&control)) {
-    auto* l = static_cast<QLabel*>(w);
-    l->setText(text(label->Caption()));
-    l->setFont(toQFont(label->Font()));
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, toQColor(label->ForeColor(), palette));
-    l->setPalette(palette);
-  } else if (auto* button = dynamic_cast<forms::Button*>(&control)) {
-    auto* b = static_cast<QPushButton*>(w);
-    b->setText(text(button->Caption()).replace('&', QLatin1String("&&")));
-    b->setFont(toQFont({}));
-  } else if (auto* bar = dynamic_cast<forms::StatusBar*>(&control)) {
-    auto* label = w->findChild<QLabel*>();
-    label->setText(text(bar->SimpleText()));
-    label->setFont(toQFont({}));
-  } else {
-    w->update();
-  }
-}
-
 void FormWindow::applyMenu(forms::MenuItem& item) {
   auto it = actions_.find(&item);
   if (it != actions_.end()) it->second->setText(menuText(item.Caption()));
@@ -211,9 +134,8 @@ void FormWindow::applyMenu(forms::MenuItem& item) {
 
 void FormWindow::applyTabOrder() {
   std::vector<std::pair<int, QWidget*>> buttons;
-  for (const auto& [control, w] : widgets_) {
-    if (auto* b = dynamic_cast<const forms::Button*>(control))
-      buttons.emplace_back(b->TabIndex(), w);
+  for (const auto& [control, view] : views_) {
+    if (view->tabIndex() >= 0) buttons.emplace_back(view->tabIndex(), view->widget());
   }
   std::sort(buttons.begin(), buttons.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -227,7 +149,7 @@ void FormWindow::sync(forms::Object& object) {
   if (&object == form_) {
     applyForm();
   } else if (auto* control = dynamic_cast<forms::Control*>(&object)) {
-    if (widgets_.count(control)) applyControl(*control);
+    if (auto it = views_.find(control); it != views_.end()) it->second->apply();
   } else if (auto* item = dynamic_cast<forms::MenuItem*>(&object)) {
     applyMenu(*item);
   }
@@ -284,9 +206,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FormWindow::detach() {
   form_ = nullptr;
-  for (auto& [control, w] : widgets_) {
-    if (auto* painted = dynamic_cast<ControlWidget*>(w)) painted->detach();
-  }
+  for (auto& [control, view] : views_) view->detach();
   hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class Object;
 namespace desktop {
 
 class Binding;
+class ControlView;
 
 // The real window of one loaded form: its menu bar above a client area of the form's size,
 // and a widget per control in the form's stacking order.
@@ -44,7 +46,6 @@ class FormWindow : public QWidget {
   void build();
   void buildMenu(forms::MenuItem& item, QMenu* into);
   void applyForm();
-  void applyControl(forms::Control& control);
   void applyMenu(forms::MenuItem& item);
   void applyTabOrder();
   Qt::WindowFlags flags() const;
@@ -54,7 +55,7 @@ class FormWindow : public QWidget {
   forms::Form* form_;
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
-  std::map<const forms::Control*, QWidget*> widgets_;
+  std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
   std::map<const forms::MenuItem*, QAction*> actions_;
   bool placed_ = false;
   // The window manager's frame is known only once the window is on the screen.

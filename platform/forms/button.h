@@ -7,6 +7,7 @@ namespace forms {
 class Button : public Control {
  public:
   using Control::Control;
+  void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
   Property<std::string> Caption{*this, {}};
   Property<int> TabIndex{*this, 0};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/forms/component.h"
+#include "platform/forms/control_visitor.h"
 #include "platform/forms/property.h"
 
 namespace forms {
@@ -30,6 +31,8 @@ class Control : public Component {
   std::function<void()> MouseMove;
 
   void place(double left, double top, double width, double height);
+  // Hands the control, as its own kind, to the visitor.
+  virtual void accept(ControlVisitor& visitor) = 0;
 };
 
 }  // namespace forms

@@ -10,6 +10,7 @@ namespace forms {
 class Label : public Control {
  public:
   using Control::Control;
+  void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
   Property<std::string> Caption{*this, {}};
   Property<Color> ForeColor{*this, Color::rgb(0, 0, 0)};

@@ -8,6 +8,7 @@ namespace forms {
 class Picture : public Control {
  public:
   using Control::Control;
+  void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
   // The built-in picture's name; empty for none.
   Property<std::string> Image{*this, {}};

@@ -9,6 +9,7 @@ namespace forms {
 class Shape : public Control {
  public:
   using Control::Control;
+  void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
   Property<Color> BorderColor{*this, Color::rgb(0, 0, 0)};
   Property<int> BorderWidth{*this, 1};  // pixels

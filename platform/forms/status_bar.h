@@ -8,6 +8,7 @@ namespace forms {
 class StatusBar : public Control {
  public:
   using Control::Control;
+  void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
   Property<std::string> SimpleText{*this, {}};
 };
