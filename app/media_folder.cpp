@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "assets/media_files.h"
+#include "sound/cue_table.h"
 
 namespace app {
 
@@ -10,7 +10,7 @@ namespace {
 
 bool holdsAnyMediaFile(const std::filesystem::path& dir) {
   std::error_code error;
-  for (std::string_view name : assets::kMediaFiles) {
+  for (std::string_view name : sound::kMediaFiles) {
     // Only a look at the entry: a player's file is opened, if at all, by its device.
     const auto type = std::filesystem::symlink_status(dir / name, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace sound {
@@ -34,5 +35,17 @@ inline constexpr std::string_view kPrizeMelody = "4.mid";
 inline constexpr std::string_view kFarewellMelody = "5.mid";
 inline constexpr std::string_view kFurtherPrizeMelody = "6.mid";
 inline constexpr std::string_view kDealersMelody = "7.mid";
+inline constexpr std::array<std::string_view, 8> kMelodies{
+    kTitleMelody,    kTableMelody,        kSecondMelody,       kThirdMelody,
+    kPrizeMelody,    kFarewellMelody,     kFurtherPrizeMelody, kDealersMelody};
+
+// Every sound and melody the game opens, by the bare name it looks for in the working directory.
+inline constexpr auto kMediaFiles = [] {
+  std::array<std::string_view, kCues.size() + kMelodies.size()> all{};
+  std::size_t n = 0;
+  for (const Cue& cue : kCues) all[n++] = cue.file;
+  for (std::string_view melody : kMelodies) all[n++] = melody;
+  return all;
+}();
 
 }  // namespace sound
