@@ -65,7 +65,8 @@ int dataBytes(std::uint8_t status) {
   return (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
 }
 
-bool readTrack(Reader& track, std::vector<TickEvent>& out) {
+// Reads one track's events into out, and where the track ends into endTick.
+bool readTrack(Reader& track, std::vector<TickEvent>& out, std::uint64_t& endTick) {
   std::uint64_t tick = 0;
   std::uint8_t running = 0;
   while (!track.atEnd()) {
@@ -75,7 +76,10 @@ bool readTrack(Reader& track, std::vector<TickEvent>& out) {
     if (status == 0xFF) {
       const std::uint8_t type = track.u8();
       const std::uint32_t length = track.varLen();
-      if (type == 0x2F) return track.ok();
+      if (type == 0x2F) {
+        endTick = tick;
+        return track.ok();
+      }
       if (type == 0x51 && length == 3) {
         const std::uint32_t tempo = track.be(3);
         if (tempo > 0) out.push_back({tick, 0, tempo, {}});
@@ -101,7 +105,8 @@ bool readTrack(Reader& track, std::vector<TickEvent>& out) {
     }
     if (!track.ok() || out.size() > kMaxEvents) return false;
   }
-  return true;  // a track without its end marker still plays
+  endTick = tick;
+  return true;  // a track without its end marker still plays, and ends at its last event
 }
 
 }  // namespace
@@ -119,6 +124,7 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
   file.skip(headerLength - 6);
 
   std::vector<TickEvent> events;
+  std::uint64_t endTick = 0;
   for (std::uint32_t t = 0; t < tracks && file.ok(); ++t) {
     const std::uint32_t id = file.be(4);
     const std::uint32_t length = file.be(4);
@@ -126,7 +132,9 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
     Reader track(file.here(), file.here() + length);
     file.skip(length);
     if (id != 0x4D54726B) continue;  // "MTrk"; other chunks are skipped
-    if (!readTrack(track, events)) return std::nullopt;
+    std::uint64_t trackEnd = 0;
+    if (!readTrack(track, events, trackEnd)) return std::nullopt;
+    endTick = std::max(endTick, trackEnd);
   }
   for (std::uint32_t i = 0; i < events.size(); ++i) events[i].order = i;
   std::stable_sort(events.begin(), events.end(),
@@ -156,7 +164,12 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
     song.events.push_back(message);
   }
   if (song.events.empty()) return std::nullopt;
-  song.endFrame = song.events.back().frame;
+  // Every event lies at or before the end of its track; the tempo in force carries on to it.
+  const double delta = static_cast<double>(endTick - lastTick);
+  seconds += smpte ? delta / ticksPerSecondSmpte : delta * tempo / 1e6 / division;
+  if (seconds > kMaxSeconds) return std::nullopt;
+  song.endFrame = std::max(song.events.back().frame,
+                           static_cast<std::uint64_t>(seconds * sampleRate + 0.5));
   return song;
 }
 

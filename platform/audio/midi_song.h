@@ -19,7 +19,7 @@ struct MidiSong {
   };
 
   std::vector<Event> events;
-  // Where a listener hears the music end: the last channel message.
+  // Where a listener hears the music end: the end of its longest track, closing rests included.
   std::uint64_t endFrame = 0;
 };
 
