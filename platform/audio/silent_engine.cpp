@@ -21,7 +21,15 @@ std::uint64_t SilentEngine::play(VoiceId voice) {
   if (it == voices_.end() || it->second.playing || it->second.atEnd) return 0;
   it->second.playing = true;
   it->second.playback = nextPlayback_++;
-  return it->second.playback;
+  ++plays_[it->second.path];
+  const std::uint64_t playback = it->second.playback;
+  if (!endAtOnce_.empty() && it->second.path.ends_with(endAtOnce_)) finish(voice);
+  return playback;
+}
+
+int SilentEngine::plays(const std::string& path) const {
+  auto it = plays_.find(path);
+  return it == plays_.end() ? 0 : it->second;
 }
 
 void SilentEngine::rewind(VoiceId voice) {

@@ -22,6 +22,11 @@ class SilentEngine final : public AudioEngine {
   void close(VoiceId voice) override;
 
   void markMissing(const std::string& path) { missing_.insert(path); }
+  // Files with this ending reach their end as soon as they are played, as a short cue does on
+  // the real engine: played again without a rewind, they stay silent.
+  void endAtOnce(const std::string& ending) { endAtOnce_ = ending; }
+  // How many playbacks of this file have started.
+  int plays(const std::string& path) const;
   // Ends the voice's playback as if it had reached the end of its file.
   void finish(VoiceId voice);
   bool playing(VoiceId voice) const;
@@ -39,6 +44,8 @@ class SilentEngine final : public AudioEngine {
   bool checkFiles_;
   Completion completion_;
   std::set<std::string> missing_;
+  std::string endAtOnce_;
+  std::map<std::string, int> plays_;
   std::map<VoiceId, Voice> voices_;
   VoiceId nextVoice_ = 1;
   std::uint64_t nextPlayback_ = 1;

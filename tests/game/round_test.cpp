@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/card.h"
 #include "tests/support/table_fixture.h"
 
@@ -52,100 +56,47 @@ struct Ending {
   const char* cue;  // the outcome's cue
   int bank, player, stake;
   bool dealersWindow;
+  const char* dealerPoints;  // the points labels once the round is over
+  const char* playerPoints;
 };
 
 TEST_F(Round, EveryEndingSettlesTheStakeAndSoundsItsCue) {
   const std::vector<Ending> endings = {
-      {"the player's two aces",
-       {ace(D), pip(6, C), ace(H)},
-       1,
-       false,
-       "MMControl12",
-       80,
-       120,
-       20,
-       false},
-      {"the player busts",
-       {pip(10, D), pip(6, C), pip(10, H), king(S)},
-       2,
-       false,
-       "MMControl6",
-       110,
-       90,
-       10,
-       false},
+      {"the player's two aces", {ace(D), pip(6, C), ace(H)}, 1, false, "MMControl12", 80, 120, 20,
+       false, "", "22"},
+      {"the player busts", {pip(10, D), pip(6, C), pip(10, H), king(S)}, 2, false, "MMControl6",
+       110, 90, 10, false, "", "24"},
+      {"the player's 22 in three cards is a bust, not two aces",
+       {pip(10, D), pip(6, C), pip(8, H), king(S)}, 2, false, "MMControl6", 110, 90, 10, false, "",
+       "22"},
       {"the player's sixth card",
-       {jack(D), pip(6, C), jack(H), jack(S), jack(C), queen(D), queen(H)},
-       5,
-       false,
-       "MMControl10",
-       90,
-       110,
-       10,
-       false},
-      {"the dealer's two aces",
-       {pip(10, D), pip(6, C), pip(9, H), ace(S), ace(C)},
-       1,
-       true,
-       "MMControl12",
-       120,
-       80,
-       20,
-       false},
-      {"the dealer busts",
-       {pip(10, D), pip(6, C), pip(9, H), pip(10, S), pip(7, C), pip(10, C)},
-       1,
-       true,
-       "MMControl5",
-       90,
-       110,
-       10,
-       false},
+       {jack(D), pip(6, C), jack(H), jack(S), jack(C), queen(D), queen(H)}, 5, false,
+       "MMControl10", 90, 110, 10, false, "", "14"},
+      {"the player's sixth card over 21 is a bust",
+       {pip(10, D), pip(6, C), jack(H), jack(S), jack(C), queen(D), pip(7, H)}, 5, false,
+       "MMControl6", 110, 90, 10, false, "", "26"},
+      {"the dealer's two aces", {pip(10, D), pip(6, C), pip(9, H), ace(S), ace(C)}, 1, true,
+       "MMControl12", 120, 80, 20, false, "22", "19"},
+      {"the dealer's 22 in three cards is a bust, not two aces",
+       {pip(10, D), pip(6, C), pip(10, H), pip(10, S), pip(6, H), pip(6, D)}, 1, true,
+       "MMControl5", 90, 110, 10, false, "22", "20"},
+      {"the dealer busts", {pip(10, D), pip(6, C), pip(9, H), pip(10, S), pip(7, C), pip(10, C)},
+       1, true, "MMControl5", 90, 110, 10, false, "27", "19"},
+      {"the dealer's sixth card over 21 is a bust",
+       {pip(10, D), pip(6, C), pip(10, H), jack(S), jack(C), jack(H), queen(S), queen(C),
+        pip(10, S)},
+       1, true, "MMControl5", 90, 110, 10, false, "22", "20"},
       {"the dealer's sixth card at 21 beats the player's 21",
-       {ace(D), pip(6, C), pip(10, H), jack(S), jack(C), jack(H), queen(S), king(S), pip(8, S)},
-       1,
-       true,
-       "MMControl10",
-       110,
-       90,
-       10,
-       false},
-      {"the dealer stands on 21 against 20",
-       {pip(10, D), pip(6, C), pip(10, H), ace(S), pip(10, S)},
-       1,
-       true,
-       "MMControl4",
-       110,
-       90,
-       10,
-       true},
-      {"both on 21",
-       {ace(D), pip(6, C), pip(10, H), pip(10, S), ace(C)},
-       1,
-       true,
-       "MMControl9",
-       100,
-       100,
-       10,
-       false},
-      {"the dealer stands lower",
-       {pip(10, D), pip(6, C), pip(10, H), pip(10, S), pip(9, C)},
-       1,
-       true,
-       "MMControl8",
-       90,
-       110,
-       10,
-       false},
-      {"the dealer stands higher",
-       {pip(10, D), pip(6, C), pip(9, H), pip(10, S), pip(10, C)},
-       1,
-       true,
-       "MMControl11",
-       110,
-       90,
-       10,
-       false},
+       {ace(D), pip(6, C), pip(10, H), jack(S), jack(C), jack(H), queen(S), king(S), pip(8, S)}, 1,
+       true, "MMControl10", 110, 90, 10, false, "21", "21"},
+      {"the dealer stands on 21 against 20", {pip(10, D), pip(6, C), pip(10, H), ace(S), pip(10, S)},
+       1, true, "MMControl4", 110, 90, 10, true, "21", "20"},
+      {"both on 21", {ace(D), pip(6, C), pip(10, H), pip(10, S), ace(C)}, 1, true, "MMControl9",
+       100, 100, 10, false, "21", "21"},
+      {"the dealer stands lower", {pip(10, D), pip(6, C), pip(10, H), pip(10, S), pip(9, C)}, 1,
+       true, "MMControl8", 90, 110, 10, false, "19", "20"},
+      {"the dealer stands higher", {pip(10, D), pip(6, C), pip(9, H), pip(10, S), pip(10, C)}, 1,
+       true, "MMControl11", 110, 90, 10, false, "20", "19"},
   };
   for (const Ending& e : endings) {
     SCOPED_TRACE(e.what);
@@ -172,6 +123,8 @@ TEST_F(Round, EveryEndingSettlesTheStakeAndSoundsItsCue) {
     EXPECT_EQ(t.table().Label2[1].Caption(), std::to_string(e.player));
     EXPECT_EQ(t.table().Label2[2].Caption(), std::to_string(e.stake));
     EXPECT_EQ(t.table().StatusBar1.SimpleText(), " You has play 1 once ");
+    EXPECT_EQ(t.table().Label1[0].Caption(), e.dealerPoints);
+    EXPECT_EQ(t.table().Label1[1].Caption(), e.playerPoints);
     EXPECT_EQ(t.h.app.find("Form8") != nullptr, e.dealersWindow);
     if (e.dealersWindow) {
       EXPECT_FALSE(t.table().MMControl2.isOpen());
@@ -477,6 +430,105 @@ TEST_F(Round, DoublingAtTheTopSaturatesInsteadOfWrapping) {
   EXPECT_EQ(state().Stake, 32767);
   EXPECT_EQ(state().PlayerMoney, 32767);
   EXPECT_EQ(state().BankMoney, -32667);
+}
+
+TEST_F(Round, TwentyOneLeavesTheTurnToThePlayer) {
+  random.deal({ace(D), pip(6, C), pip(10, H)});
+  openingDeal();
+  give();
+  EXPECT_EQ(state().PlayerPoints, 21);
+  EXPECT_TRUE(table().Command1.Visible);
+  EXPECT_TRUE(table().Command2.Visible);
+  EXPECT_FALSE(table().Command3.Visible);
+  h.advance(2000);
+  EXPECT_EQ(state().DealerDraws, 0);
+}
+
+TEST_F(Round, ADoubledStakeCarriesIntoTheNextRound) {
+  random.deal({ace(D), pip(6, C), ace(H), pip(10, D), pip(7, C), pip(10, H), king(S)});
+  openingDeal();
+  give();  // two aces: the stake doubles
+  begin();
+  EXPECT_EQ(state().Stake, 20);
+  EXPECT_EQ(table().Label2[2].Caption(), "20");
+  openingDeal();
+  give();
+  give();  // a bust loses the doubled stake
+  EXPECT_EQ(state().PlayerMoney, 100);
+}
+
+TEST_F(Round, TheDealersTurnSoundsTheCardCueForEachCardThenTheOutcome) {
+  random.deal({pip(10, D), pip(6, C), pip(10, H), pip(7, S), pip(6, H), pip(6, D)});
+  openingDeal();
+  give();
+  record();
+  stand();
+  dealerPlays();
+  EXPECT_EQ(cues(), (std::vector<std::string>{"MMControl1", "MMControl1", "MMControl1",
+                                              "MMControl8"}));
+}
+
+// A cue that has played stands at its end, as on the real engine: only its rewind lets it sound
+// in the next round.
+TEST_F(Round, EveryCueSoundsAgainInTheNextRound) {
+  engine.endAtOnce(".wav");
+  const int rounds = 3;
+  for (int round = 0; round < rounds; ++round) {
+    random.deal({pip(10, D), pip(6, C), pip(10, H), king(S)});
+    openingDeal();
+    give();
+    give();  // a bust
+    begin();
+    h.advance(1000);
+    // The memory of used cards would keep the same cards from coming again.
+    state().UsedRank.fill(-1);
+    state().UsedSuit.fill(-1);
+  }
+  EXPECT_EQ(engine.plays("8.wav"), rounds);      // the bust
+  EXPECT_EQ(engine.plays("1.wav"), 3 * rounds);  // the open card twice and the second card
+  EXPECT_EQ(engine.plays("6.wav"), rounds + 1);  // each new round, and the table's activation
+}
+
+TEST_F(Round, TheTableMusicStopsForTheDealersTwentyOneAndForMusicOff) {
+  struct Case {
+    const char* what;
+    std::function<void(RoundBench&)> stop;
+  };
+  const Case cases[] = {
+      {"the dealer's twenty-one",
+       [](RoundBench& t) {
+         t.random.deal({pip(10, D), pip(6, C), pip(10, H), ace(S), pip(10, S)});
+         t.openingDeal();
+         t.give();
+         t.stand();
+         t.dealerPlays();
+       }},
+      {"Music Off", [](RoundBench& t) { t.h.clickMenu("Form1", "NoMusic"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoundBench t;
+    t.h.clickMenu("Form1", "Mus1");
+    ASSERT_TRUE(t.engine.playing(t.engine.voiceOf("3.mid")));
+    c.stop(t);
+    EXPECT_FALSE(t.engine.playing(t.engine.voiceOf("3.mid")));
+    EXPECT_FALSE(t.table().MMControl2.isOpen());
+  }
+}
+
+TEST_F(Round, TheRoundLineCountsEveryRound) {
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    random.deal({pip(10, D), pip(6, C), pip(10, H), king(S)});
+    openingDeal();
+    give();
+    give();
+    EXPECT_EQ(table().StatusBar1.SimpleText(), " You has play " + std::to_string(round) + " once ");
+    begin();
+    h.advance(1000);
+    state().UsedRank.fill(-1);
+    state().UsedSuit.fill(-1);
+  }
 }
 
 }  // namespace
