@@ -114,6 +114,20 @@ TEST_F(Windows, UnloadingTheActiveWindowHandsActivationToTheMostRecentOne) {
   EXPECT_EQ(h.app.activeForm(), h.app.find("A"));
 }
 
+// Even inside the handler that unloads it, a window that is gone is not the active one.
+TEST_F(Windows, AnUnloadedWindowIsAtOnceNoLongerActive) {
+  h.app.show("A");
+  h.activate("A");
+  const forms::Form* activeInHandler = &form("A");
+  form("A").Command1.Click = [&] {
+    h.app.unload("A");
+    activeInHandler = h.app.activeForm();
+  };
+  h.click("A", "Command1");
+  EXPECT_EQ(activeInHandler, nullptr);
+  EXPECT_EQ(h.app.activeForm(), nullptr);
+}
+
 TEST_F(Windows, ShowingFromAHandlerActivatesAfterTheHandler) {
   h.app.show("A");
   form("A").Command1.Click = [&] {

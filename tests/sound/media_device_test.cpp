@@ -90,18 +90,32 @@ TEST(MediaDevice, CommandsOnOpenAndClosedDevices) {
   }
 }
 
-TEST(MediaDevice, ACompletionOvertakenByARestartIsIgnored) {
-  Bench t;
-  t.open("1.mid");
-  t.command("Play");
-  t.engine.finish(t.engine.voiceOf("1.mid"));  // posted, not yet delivered
-  t.command("Close");
-  t.open("1.mid");
-  t.command("Play");
-  t.h.app.processPosted();
-  EXPECT_EQ(t.done, 0);
-  t.reachEnd();
-  EXPECT_EQ(t.done, 1);
+// A completion the engine posted before the device was rewound or restarted belongs to a
+// playback that no longer is.
+TEST(MediaDevice, ACompletionOvertakenByARewindOrRestartIsIgnored) {
+  struct Case {
+    const char* what;
+    std::function<void(Bench&)> overtake;
+    int doneAtTheNewEnd;  // 0: nothing plays any more
+  };
+  const Case cases[] = {
+      {"closed, opened and played again",
+       [](auto& t) { t.command("Close"), t.open("1.mid"), t.command("Play"); }, 1},
+      {"rewound and played again", [](auto& t) { t.command("Prev"), t.command("Play"); }, 1},
+      {"rewound", [](auto& t) { t.command("Prev"); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench t;
+    t.open("1.mid");
+    t.command("Play");
+    t.engine.finish(t.engine.voiceOf("1.mid"));  // posted, not yet delivered
+    c.overtake(t);
+    t.h.app.processPosted();
+    EXPECT_EQ(t.done, 0);
+    t.reachEnd();
+    EXPECT_EQ(t.done, c.doneAtTheNewEnd);
+  }
 }
 
 TEST(MediaDevice, CommandsAreTracedForTests) {
