@@ -85,8 +85,8 @@ forms::Picture& Table::face(int rank, int suit) {
 }
 
 forms::ControlArray<forms::Picture>& Table::design(int d) {
-  const std::array<forms::ControlArray<forms::Picture>*, kBackDesigns> designs{&Image7, &Image10, &Image8,
-                                                                    &Image14};
+  const std::array<forms::ControlArray<forms::Picture>*, kBackDesigns> designs{
+      &Image7, &Image10, &Image8, &Image14};
   return *designs.at(d);
 }
 

@@ -14,7 +14,8 @@ namespace {
 // order.
 std::array<Cue, kCues.size()> cuesByNumber() {
   std::array<Cue, kCues.size()> cues = kCues;
-  std::sort(cues.begin(), cues.end(), [](const Cue& a, const Cue& b) { return a.number < b.number; });
+  std::sort(cues.begin(), cues.end(),
+            [](const Cue& a, const Cue& b) { return a.number < b.number; });
   return cues;
 }
 

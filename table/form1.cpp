@@ -182,8 +182,8 @@ void Form1::layOut() {
   for (int rank = 0; rank < game::kRanks; ++rank) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
       forms::Picture& face = table.face(rank, suit);
-      face.place(360 + 240 * (game::kSuits * rank + suit), game::kPlayersRow, assets::kCardWidthTwips,
-                 assets::kCardHeightTwips);
+      face.place(360 + 240 * (game::kSuits * rank + suit), game::kPlayersRow,
+                 assets::kCardWidthTwips, assets::kCardHeightTwips);
       face.Visible = false;
       face.Image = assets::cardPicture(rank, suit);
     }

@@ -49,7 +49,9 @@ class LabelView final : public ControlView {
 class ButtonView final : public ControlView {
  public:
   ButtonView(Binding& binding, forms::Button& button, QWidget* parent)
-      : ControlView(binding, button), button_(new QPushButton(parent)), tabIndex_(button.TabIndex()) {
+      : ControlView(binding, button),
+        button_(new QPushButton(parent)),
+        tabIndex_(button.TabIndex()) {
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {
       if (control_) binding_.app().click(*control_);
