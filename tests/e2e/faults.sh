@@ -22,6 +22,10 @@ cleanup_scratch() {
 trap cleanup_scratch EXIT
 "$hostile_media" "$scratch/hostile"
 export SDL_AUDIODRIVER=dummy
+# This run is about crashes, hangs and lock-outs; leaks are checked by every other test. Under
+# LeakSanitizer the exit of these game processes now and then crashes the sanitizer's own tracer
+# ("Tracer caught signal 11"), which says nothing about the game.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 
 # A fresh copy of the default media set and a private runtime folder for one case.
 new_case() {
