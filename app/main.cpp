@@ -1,8 +1,11 @@
 // Twenty-One: twenty-one against the bank with a 36-card deck.
 
 #include <QApplication>
+#include <QEvent>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <utility>
 
 #include "app/media_folder.h"
 #include "app/windows.h"
@@ -16,6 +19,30 @@
 #include "platform/forms/system_clock.h"
 #include "screens/class_variables.h"
 #include "sound/media_system.h"
+
+namespace {
+
+// Runs `then` once, when the first window of the program comes on screen.
+class FirstExpose : public QObject {
+ public:
+  explicit FirstExpose(std::function<void()> then) : then_(std::move(then)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && then_) {
+      qApp->removeEventFilter(this);
+      std::exchange(then_, nullptr)();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
@@ -38,7 +65,12 @@ int main(int argc, char* argv[]) {
   desktop::Binding binding(app);
   desktop::TerminationSignals terminationSignals;
 
-  audio::SdlEngine engine;
+  audio::SdlEngine::Options sound;
+  sound.startAtOnce = false;
+  audio::SdlEngine engine(sound);
+  // The device and the soundfont open once the title is on screen, so they do not slow its
+  // coming; its melody is already asked for by then and starts with it.
+  FirstExpose startSound([&engine] { engine.start(); });
   sound::MediaSystem media(app, engine);
   game::MixingRandom random;
 

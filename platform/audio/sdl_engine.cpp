@@ -62,7 +62,7 @@ struct SdlEngine::Impl {
     std::uint64_t playback = 0;
   };
 
-  explicit Impl(Options o) : options(std::move(o)) {
+  explicit Impl(Options o) : options(std::move(o)), started(options.startAtOnce) {
     soundfont = findSoundfont(options.soundfonts);
     tailLength = static_cast<int>(kTailSeconds * options.sampleRate);
     blocks.fill(Block::Free);
@@ -93,8 +93,12 @@ struct SdlEngine::Impl {
   // --- the engine's own thread: opening, completions, pausing ---------------------------------
 
   void run() {
-    initialise();
     std::unique_lock lock(mix);
+    wake.wait(lock, [this] { return started || stop; });
+    if (stop) return;
+    lock.unlock();
+    initialise();
+    lock.lock();
     ready = true;
     wake.notify_all();
     const bool sounding = busy();
@@ -132,6 +136,9 @@ struct SdlEngine::Impl {
       fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
       fluid_settings_setnum(settings, "synth.gain", kSynthGain);
       fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+      // Only the instruments a melody selects are read, not the whole soundfont: a 140 MB
+      // General MIDI set then costs tens of megabytes, not its size, and opens at once.
+      fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
       fluid_synth_t* s = new_fluid_synth(settings);
       if (s && fluid_synth_sfload(s, soundfont.c_str(), 1) != FLUID_FAILED) {
         synth.store(s);
@@ -394,6 +401,7 @@ struct SdlEngine::Impl {
   int completedCount = 0;
   bool idleNoticed = false;
   bool stop = false;
+  bool started;
   bool ready = false;
   int tail = 0;
   VoiceId nextVoice = 1;
@@ -508,6 +516,14 @@ void SdlEngine::close(VoiceId voice) {
     if (slot->block >= 0) impl_->blocks[slot->block] = Impl::Block::Silencing;
     *slot = Impl::Slot{};
   }
+}
+
+void SdlEngine::start() {
+  {
+    std::lock_guard lock(impl_->mix);
+    impl_->started = true;
+  }
+  impl_->wake.notify_all();
 }
 
 void SdlEngine::waitUntilReady() {

@@ -21,6 +21,9 @@ class SdlEngine final : public AudioEngine {
     int bufferFrames = 512;
     std::string applicationName = "Twenty-One";
     bool openDevice = true;  // false: no output at all; render() drives the mixer
+    // false: the device and the soundfont wait for start(), so that opening them does not
+    // compete with the first window for the processor. Files may be opened and played before.
+    bool startAtOnce = true;
   };
 
   explicit SdlEngine(Options options);
@@ -33,6 +36,8 @@ class SdlEngine final : public AudioEngine {
   void rewind(VoiceId voice) override;
   void close(VoiceId voice) override;
 
+  // Opens the device and the soundfont, when the options asked to wait for it.
+  void start();
   // Blocks until the device, the soundfont and every file opened so far are ready (tests and
   // benchmarks).
   void waitUntilReady();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/audio/soundfont.h"
 #include "tests/audio/media_files.h"
 
 namespace {
@@ -163,6 +164,26 @@ TEST(SdlEngine, WithoutASoundfontMelodiesStayClosedAndCuesStillOpen) {
   EXPECT_NE(engine.open(folder.file("a.wav", media_files::wav(0.1, 440, 0.5))), audio::kNoVoice);
 }
 
+TEST(Soundfont, ThePlayersOwnComeFirstThenTheUsualPlaces) {
+  const auto usual = audio::soundfontCandidates(nullptr);
+  ASSERT_FALSE(usual.empty());
+  EXPECT_EQ(audio::soundfontCandidates(""), usual);
+  auto named = audio::soundfontCandidates(";/a/one.sf2::/b/two.sf3;");
+  ASSERT_EQ(named.size(), usual.size() + 2);
+  EXPECT_EQ(named[0], "/a/one.sf2");
+  EXPECT_EQ(named[1], "/b/two.sf3");
+  EXPECT_TRUE(std::equal(usual.begin(), usual.end(), named.begin() + 2));
+
+  // Only a non-empty regular file is taken; a folder or an empty file is passed over.
+  Folder folder;
+  const auto empty = folder.file("empty.sf2", {});
+  const auto real = folder.file("real.sf2", {'R', 'I', 'F', 'F'});
+  EXPECT_EQ(
+      audio::findSoundfont({"/nonexistent.sf2", fs::temp_directory_path().string(), empty, real}),
+      real);
+  EXPECT_EQ(audio::findSoundfont({empty}), "");
+}
+
 TEST(SdlEngine, ACueAndAMelodyPlayToTheirEndAndCompleteOnceOnTime) {
   Folder folder;
   audio::SdlEngine engine(dummyOutput());
@@ -207,6 +228,27 @@ TEST(SdlEngine, PlaybacksCutShortByRewindOrCloseRaiseNoCompletion) {
   // A rewound cue plays again from its start.
   EXPECT_NE(engine.play(cue), 0u);
   EXPECT_TRUE(completions.waitFor(1, 2));
+}
+
+// The game holds the device and the soundfont back until its first window shows; what was asked
+// for meanwhile plays once they open, and an engine never started still ends cleanly.
+TEST(SdlEngine, AnEngineThatWaitsForItsStartPlaysWhatWasAskedMeanwhile) {
+  Folder folder;
+  auto options = dummyOutput();
+  options.startAtOnce = false;
+  {
+    audio::SdlEngine neverStarted(options);
+    EXPECT_NE(neverStarted.open(folder.file("tune.mid", media_files::midi(1))), audio::kNoVoice);
+  }
+  audio::SdlEngine engine(options);
+  Completions completions;
+  completions.attach(engine);
+  const auto melody = engine.open(folder.file("tune.mid", media_files::midi(1)));  // 0.5 s
+  ASSERT_NE(engine.play(melody), 0u);
+  EXPECT_FALSE(completions.waitFor(1, 1.0)) << "it played before it was started";
+  engine.start();
+  ASSERT_TRUE(completions.waitFor(1, 5));
+  EXPECT_GE(completions.seen[0].at, 1.4) << "the melody did not play whole after the start";
 }
 
 TEST(SdlEngine, WithoutAnAudioDeviceAMelodyStillEndsOnTime) {

@@ -1,0 +1,40 @@
+# What the benchmark scripts share: the build, a display of their own without a window manager,
+# and medians. Sourced; expects $root.
+. "$root/tools/setup.sh"
+install_missing "$root/tools/debian-packages.txt" "$root/tools/test-packages.txt" \
+                "$root/tools/bench-packages.txt"
+# The soundfont every figure is measured with, the game's and FluidSynth's alike: the one our
+# package installs first, unless one is named.
+export SDL_SOUNDFONTS=${SDL_SOUNDFONTS:-/usr/share/sounds/sf2/TimGM6mb.sf2}
+
+# Starts Xvfb on a free display; the display, the runtime folder and Xvfb end with the script.
+start_display() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  # No window manager: a map is the program's own doing, not the manager's.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
+  xvfb=$!
+  read -r display <"$fifo"
+  rm -f "$fifo"
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+  export DISPLAY=:$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} XDG_RUNTIME_DIR=$runtime
+}
+
+# median min max of a list of numbers
+stats() {
+  tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{v[NR] = $1}
+    END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR]}'
+}
+
+# CPU ticks (user and system) a process has used so far.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# The game and the references, optimised, in build/; a build folder made before the probe's
+# packages came looks for them again.
+build_bench_programs() {
+  [ -f "$build/CMakeCache.txt" ] && { cmake "$build" >/dev/null || fail "cmake failed in $build"; }
+  build_targets twentyone bare_qt bare_xlib first_map >/dev/null
+}
