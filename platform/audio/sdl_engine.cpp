@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -106,8 +107,23 @@ struct SdlEngine::Impl {
     if (sounding) resume();
     lock.lock();
     for (;;) {
-      wake.wait(lock, [this] { return stop || completedCount > 0 || idleNoticed; });
+      const auto due = [this] { return stop || completedCount > 0 || idleNoticed || reopen; };
+      if (paused && deviceId) {
+        if (!wake.wait_for(lock, options.closeWhenSilentFor, due)) {
+          lock.unlock();
+          closeIfSilent();
+          lock.lock();
+          continue;
+        }
+      } else {
+        wake.wait(lock, due);
+      }
       if (stop) return;
+      if (std::exchange(reopen, false)) {
+        lock.unlock();
+        reopenDevice();
+        lock.lock();
+      }
       std::array<std::pair<VoiceId, std::uint64_t>, kSlots> done;
       const int count = completedCount;
       std::copy_n(completed.begin(), count, done.begin());
@@ -147,11 +163,10 @@ struct SdlEngine::Impl {
       }
     }
     if (!options.openDevice) return;
-    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would not end.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
+    openDevice();
+  }
+
+  SDL_AudioSpec wanted() {
     SDL_AudioSpec want{};
     want.freq = options.sampleRate;
     want.format = AUDIO_F32SYS;
@@ -159,6 +174,17 @@ struct SdlEngine::Impl {
     want.samples = static_cast<Uint16>(options.bufferFrames);
     want.callback = &Impl::callback;
     want.userdata = this;
+    return want;
+  }
+
+  // On the engine's thread.
+  void openDevice() {
+    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would not end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
+    const SDL_AudioSpec want = wanted();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       sdlAudio = true;
       deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
@@ -377,6 +403,45 @@ struct SdlEngine::Impl {
     if (deviceId && paused) {
       SDL_PauseAudioDevice(deviceId, 0);
       paused = false;
+    } else if (closedWhenSilent) {
+      // Opening may take a while with a sound server: the engine's thread does it.
+      {
+        std::lock_guard lock(mix);
+        reopen = true;
+      }
+      wake.notify_all();
+    }
+  }
+
+  void closeIfSilent() {
+    std::lock_guard device(deviceMutex);
+    {
+      std::lock_guard lock(mix);
+      if (busy() || reopen) return;
+    }
+    if (deviceId && paused) {
+      SDL_CloseAudioDevice(deviceId);
+      deviceId = 0;
+      closedWhenSilent = true;
+    }
+  }
+
+  void reopenDevice() {
+    std::lock_guard device(deviceMutex);
+    if (!closedWhenSilent) return;
+    const SDL_AudioSpec want = wanted();
+    deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    // A device that went away meanwhile leaves the engine silent, as one never found does.
+    closedWhenSilent = deviceId == 0;
+    paused = true;
+    bool sounding;
+    {
+      std::lock_guard lock(mix);
+      sounding = busy();
+    }
+    if (deviceId && sounding) {
+      SDL_PauseAudioDevice(deviceId, 0);
+      paused = false;
     }
   }
 
@@ -410,6 +475,8 @@ struct SdlEngine::Impl {
   std::mutex deviceMutex;  // orders pausing against resuming; never taken by the callback
   SDL_AudioDeviceID deviceId = 0;
   std::atomic<bool> paused{true};
+  bool closedWhenSilent = false;  // guarded by deviceMutex
+  bool reopen = false;            // guarded by mix: the engine's thread is to open the device
   bool sdlAudio = false;
   bool dummyDriver = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class SdlEngine final : public AudioEngine {
     // false: the device and the soundfont wait for start(), so that opening them does not
     // compete with the first window for the processor. Files may be opened and played before.
     bool startAtOnce = true;
+    // SDL keeps a paused stream's thread waking for every buffer, so a stream silent this long
+    // is closed, and opened again for the next sound: a quiet table then costs nothing, while
+    // cues a few seconds apart never wait for the device.
+    std::chrono::milliseconds closeWhenSilentFor{3000};
   };
 
   explicit SdlEngine(Options options);
@@ -43,7 +48,7 @@ class SdlEngine final : public AudioEngine {
   void waitUntilReady();
   // Mixes interleaved stereo frames as the audio callback does; for an engine without a device.
   void render(float* out, int frames);
-  // True while the output stream is paused because nothing sounds.
+  // True while the output stream is paused, or closed, because nothing sounds.
   bool outputPaused() const;
 
  private:

@@ -8,7 +8,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "platform/audio/soundfont.h"
 #include "tests/audio/media_files.h"
@@ -280,6 +282,43 @@ TEST(SdlEngine, AFileThatVanishesOnceLoadedStillPlaysAndTheStreamPausesAfterward
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(engine.outputPaused());
+}
+
+// SDL's audio threads, by their names: one runs while a device is open, even a paused one.
+int sdlAudioThreads() {
+  int count = 0;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name) && name.rfind("SDLAudio", 0) == 0) ++count;
+  }
+  return count;
+}
+
+// A silent stream is closed, so that nothing wakes at a quiet table; the next sound opens it
+// again, and it plays and completes as the first did.
+TEST(SdlEngine, ASilentStreamClosesAndOpensAgainForTheNextSound) {
+  if (!fs::exists("/proc/self/task")) GTEST_SKIP() << "no /proc to see SDL's threads in";
+  Folder folder;
+  auto options = dummyOutput();
+  options.closeWhenSilentFor = std::chrono::milliseconds(200);
+  audio::SdlEngine engine(options);
+  Completions completions;
+  const auto cue = engine.open(folder.file("cue.wav", media_files::wav(0.1, 440, 0.5)));
+  engine.waitUntilReady();
+  completions.attach(engine);
+  for (std::size_t round = 1; round <= 3; ++round) {
+    engine.rewind(cue);
+    ASSERT_NE(engine.play(cue), 0u);
+    ASSERT_TRUE(completions.waitFor(round, 3)) << "round " << round;
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    while (sdlAudioThreads() > 0 && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(sdlAudioThreads(), 0) << "the silent stream stayed open, round " << round;
+    EXPECT_TRUE(engine.outputPaused());
+  }
 }
 
 TEST(SdlEngine, TwoCuesSoundingTogetherAreMixed) {
