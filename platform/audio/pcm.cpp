@@ -11,9 +11,9 @@ namespace {
 
 // Converts in pieces, so memory follows the output and not SDL's worst-case growth factor.
 bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, int sampleRate,
-             std::vector<float>& out) {
+             std::vector<std::int16_t>& out) {
   SDL_AudioStream* stream =
-      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, sampleRate);
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 2, sampleRate);
   if (!stream) return false;
   constexpr std::size_t kPiece = 64 << 10;
   const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
@@ -24,13 +24,13 @@ bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, in
       const int available = SDL_AudioStreamAvailable(stream);
       if (available <= 0) return;
       const std::size_t at = out.size();
-      out.resize(at + static_cast<std::size_t>(available) / sizeof(float));
+      out.resize(at + static_cast<std::size_t>(available) / sizeof(std::int16_t));
       const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
       if (got < 0) {
         ok = false;
         return;
       }
-      out.resize(at + static_cast<std::size_t>(got) / sizeof(float));
+      out.resize(at + static_cast<std::size_t>(got) / sizeof(std::int16_t));
       if (got == 0) return;
     }
   };

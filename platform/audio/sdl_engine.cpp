@@ -33,6 +33,8 @@ constexpr int kMaxEventsPerChunk = 64;
 constexpr double kTailSeconds = 2;  // the synthesiser rings on after a melody's last event
 constexpr float kSynthGain = 0.4f;  // melodies sit level with the cues
 
+constexpr float kFromSample = 1.0f / 32768;  // a 16-bit sample to the mixer's float
+
 enum class Kind { Wav, Midi };
 
 bool endsWith(const std::string& s, const char* suffix) {
@@ -273,8 +275,8 @@ struct SdlEngine::Impl {
       if (!slot.playing || !slot.pcm) continue;
       const Pcm& pcm = *slot.pcm;
       const std::uint64_t n = std::min<std::uint64_t>(frames, pcm.frames() - slot.pos);
-      const float* in = pcm.samples.data() + 2 * slot.pos;
-      for (std::uint64_t i = 0; i < 2 * n; ++i) out[i] += in[i];
+      const std::int16_t* in = pcm.samples.data() + 2 * slot.pos;
+      for (std::uint64_t i = 0; i < 2 * n; ++i) out[i] += in[i] * kFromSample;
       slot.pos += n;
       if (slot.pos >= pcm.frames()) finish(slot);
     }
