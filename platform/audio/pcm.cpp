@@ -1,19 +1,19 @@
 #include "platform/audio/pcm.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include "platform/audio/sound_libraries.h"
 
 namespace audio {
 
 namespace {
 
 // Converts in pieces, so memory follows the output and not SDL's worst-case growth factor.
-bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, int sampleRate,
-             std::vector<std::int16_t>& out) {
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 2, sampleRate);
+bool convert(const SoundLibraries& sdl, const Uint8* in, std::size_t bytes,
+             const SDL_AudioSpec& format, int sampleRate, std::vector<std::int16_t>& out) {
+  SDL_AudioStream* stream = sdl.SDL_NewAudioStream(format.format, format.channels, format.freq,
+                                                   AUDIO_S16SYS, 2, sampleRate);
   if (!stream) return false;
   constexpr std::size_t kPiece = 64 << 10;
   const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
@@ -21,11 +21,11 @@ bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, in
   bool ok = true;
   const auto drain = [&] {
     for (;;) {
-      const int available = SDL_AudioStreamAvailable(stream);
+      const int available = sdl.SDL_AudioStreamAvailable(stream);
       if (available <= 0) return;
       const std::size_t at = out.size();
       out.resize(at + static_cast<std::size_t>(available) / sizeof(std::int16_t));
-      const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+      const int got = sdl.SDL_AudioStreamGet(stream, out.data() + at, available);
       if (got < 0) {
         ok = false;
         return;
@@ -36,12 +36,12 @@ bool convert(const Uint8* in, std::size_t bytes, const SDL_AudioSpec& format, in
   };
   for (std::size_t at = 0; ok && at < whole; at += kPiece) {
     const std::size_t n = std::min(kPiece, whole - at);
-    ok = SDL_AudioStreamPut(stream, in + at, static_cast<int>(n)) == 0;
+    ok = sdl.SDL_AudioStreamPut(stream, in + at, static_cast<int>(n)) == 0;
     drain();
   }
-  if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
+  if (ok) ok = sdl.SDL_AudioStreamFlush(stream) == 0;
   if (ok) drain();
-  SDL_FreeAudioStream(stream);
+  sdl.SDL_FreeAudioStream(stream);
   return ok;
 }
 
@@ -81,12 +81,15 @@ void clampChunkSizes(std::vector<std::uint8_t>& bytes) {
 
 std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate) {
   if (bytes.empty() || bytes.size() > kMaxWavFileBytes) return nullptr;
+  const SoundLibraries* libraries = soundLibraries();
+  if (!libraries) return nullptr;
+  const SoundLibraries& sdl = *libraries;
   clampChunkSizes(bytes);
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source || !SDL_LoadWAV_RW(source, 1, &format, &buffer, &length)) return nullptr;
+  SDL_RWops* source = sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source || !sdl.SDL_LoadWAV_RW(source, 1, &format, &buffer, &length)) return nullptr;
   std::shared_ptr<Pcm> pcm;
   const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
   const double seconds =
@@ -94,12 +97,13 @@ std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sample
   if (seconds > 0 && seconds <= kMaxWavSeconds && format.freq <= kMaxWavRate) {
     auto decoded = std::make_shared<Pcm>();
     decoded->samples.reserve(static_cast<std::size_t>(seconds * sampleRate + 1024) * 2);
-    if (convert(buffer, length, format, sampleRate, decoded->samples) && decoded->frames() > 0) {
+    if (convert(sdl, buffer, length, format, sampleRate, decoded->samples) &&
+        decoded->frames() > 0) {
       decoded->samples.resize(decoded->frames() * 2);
       pcm = std::move(decoded);
     }
   }
-  SDL_FreeWAV(buffer);
+  sdl.SDL_FreeWAV(buffer);
   return pcm;
 }
 

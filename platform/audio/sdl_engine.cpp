@@ -1,8 +1,5 @@
 #include "platform/audio/sdl_engine.h"
 
-#include <SDL.h>
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -18,6 +15,7 @@
 #include "platform/audio/media_file.h"
 #include "platform/audio/midi_song.h"
 #include "platform/audio/pcm.h"
+#include "platform/audio/sound_libraries.h"
 #include "platform/audio/soundfont.h"
 
 namespace audio {
@@ -86,11 +84,11 @@ struct SdlEngine::Impl {
     }
     loadWanted.notify_all();
     loader.join();
-    if (deviceId) SDL_CloseAudioDevice(deviceId);
-    if (dummyDriver) SDL_AudioQuit();
-    if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (fluid_synth_t* s = synth.load()) delete_fluid_synth(s);
-    if (settings) delete_fluid_settings(settings);
+    if (deviceId) libs->SDL_CloseAudioDevice(deviceId);
+    if (dummyDriver) libs->SDL_AudioQuit();
+    if (sdlAudio) libs->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (fluid_synth_t* s = synth.load()) libs->delete_fluid_synth(s);
+    if (settings) libs->delete_fluid_settings(settings);
   }
 
   // --- the engine's own thread: opening, completions, pausing ---------------------------------
@@ -144,24 +142,27 @@ struct SdlEngine::Impl {
   }
 
   void initialise() {
+    // Without SDL and FluidSynth the engine stays silent, as it does without a sound card.
+    libs = soundLibraries();
+    if (!libs) return;
     if (!soundfont.empty()) {
       // FluidSynth reports on stderr; the game writes no log.
       for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
-        fluid_set_log_function(level, nullptr, nullptr);
+        libs->fluid_set_log_function(level, nullptr, nullptr);
       }
-      settings = new_fluid_settings();
-      fluid_settings_setnum(settings, "synth.sample-rate", options.sampleRate);
-      fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
-      fluid_settings_setnum(settings, "synth.gain", kSynthGain);
-      fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+      settings = libs->new_fluid_settings();
+      libs->fluid_settings_setnum(settings, "synth.sample-rate", options.sampleRate);
+      libs->fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
+      libs->fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+      libs->fluid_settings_setint(settings, "synth.threadsafe-api", 0);
       // Only the instruments a melody selects are read, not the whole soundfont: a 140 MB
       // General MIDI set then costs tens of megabytes, not its size, and opens at once.
-      fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-      fluid_synth_t* s = new_fluid_synth(settings);
-      if (s && fluid_synth_sfload(s, soundfont.c_str(), 1) != FLUID_FAILED) {
+      libs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+      fluid_synth_t* s = libs->new_fluid_synth(settings);
+      if (s && libs->fluid_synth_sfload(s, soundfont.c_str(), 1) != FLUID_FAILED) {
         synth.store(s);
       } else if (s) {
-        delete_fluid_synth(s);
+        libs->delete_fluid_synth(s);
       }
     }
     if (!options.openDevice) return;
@@ -182,22 +183,22 @@ struct SdlEngine::Impl {
   // On the engine's thread.
   void openDevice() {
     // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would not end.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
+    libs->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    libs->SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
+    libs->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
+    libs->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
     const SDL_AudioSpec want = wanted();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (libs->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       sdlAudio = true;
-      deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+      deviceId = libs->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
     if (!deviceId) {
       // No device: play into nothing at the pace of a real one.
-      if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      if (sdlAudio) libs->SDL_QuitSubSystem(SDL_INIT_AUDIO);
       sdlAudio = false;
-      if (SDL_AudioInit("dummy") == 0) {
+      if (libs->SDL_AudioInit("dummy") == 0) {
         dummyDriver = true;
-        deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        deviceId = libs->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
       }
     }
   }
@@ -322,7 +323,7 @@ struct SdlEngine::Impl {
       }
       if (s) {
         float left[kChunk], right[kChunk];
-        fluid_synth_write_float(s, n, left, 0, 1, right, 0, 1);
+        libs->fluid_synth_write_float(s, n, left, 0, 1, right, 0, 1);
         float* o = out + 2 * done;
         for (int i = 0; i < n; ++i) {
           o[2 * i] += left[i];
@@ -336,40 +337,40 @@ struct SdlEngine::Impl {
     }
   }
 
-  static void send(fluid_synth_t* s, int block, const MidiSong::Event& e) {
+  void send(fluid_synth_t* s, int block, const MidiSong::Event& e) {
     const int channel = block * 16 + (e.status & 0x0F);
     switch (e.status & 0xF0) {
       case 0x80:
-        fluid_synth_noteoff(s, channel, e.data1);
+        libs->fluid_synth_noteoff(s, channel, e.data1);
         break;
       case 0x90:
-        fluid_synth_noteon(s, channel, e.data1, e.data2);
+        libs->fluid_synth_noteon(s, channel, e.data1, e.data2);
         break;
       case 0xA0:
-        fluid_synth_key_pressure(s, channel, e.data1, e.data2);
+        libs->fluid_synth_key_pressure(s, channel, e.data1, e.data2);
         break;
       case 0xB0:
-        fluid_synth_cc(s, channel, e.data1, e.data2);
+        libs->fluid_synth_cc(s, channel, e.data1, e.data2);
         break;
       case 0xC0:
-        fluid_synth_program_change(s, channel, e.data1);
+        libs->fluid_synth_program_change(s, channel, e.data1);
         break;
       case 0xD0:
-        fluid_synth_channel_pressure(s, channel, e.data1);
+        libs->fluid_synth_channel_pressure(s, channel, e.data1);
         break;
       case 0xE0:
-        fluid_synth_pitch_bend(s, channel, e.data1 | (e.data2 << 7));
+        libs->fluid_synth_pitch_bend(s, channel, e.data1 | (e.data2 << 7));
         break;
     }
   }
 
   // A melody cut off or starting again begins from a quiet, reset block of channels.
-  static void silenceBlock(fluid_synth_t* s, int block) {
+  void silenceBlock(fluid_synth_t* s, int block) {
     if (!s || block < 0) return;
     for (int c = block * 16; c < block * 16 + 16; ++c) {
-      fluid_synth_all_sounds_off(s, c);
-      fluid_synth_cc(s, c, 121, 0);  // reset all controllers
-      fluid_synth_program_change(s, c, 0);
+      libs->fluid_synth_all_sounds_off(s, c);
+      libs->fluid_synth_cc(s, c, 121, 0);  // reset all controllers
+      libs->fluid_synth_program_change(s, c, 0);
     }
   }
 
@@ -395,7 +396,7 @@ struct SdlEngine::Impl {
     }
     // Not under `mix`: SDL waits for the callback, which takes `mix`.
     if (deviceId && !paused) {
-      SDL_PauseAudioDevice(deviceId, 1);
+      libs->SDL_PauseAudioDevice(deviceId, 1);
       paused = true;
     }
   }
@@ -403,7 +404,7 @@ struct SdlEngine::Impl {
   void resume() {
     std::lock_guard device(deviceMutex);
     if (deviceId && paused) {
-      SDL_PauseAudioDevice(deviceId, 0);
+      libs->SDL_PauseAudioDevice(deviceId, 0);
       paused = false;
     } else if (closedWhenSilent) {
       // Opening may take a while with a sound server: the engine's thread does it.
@@ -422,7 +423,7 @@ struct SdlEngine::Impl {
       if (busy() || reopen) return;
     }
     if (deviceId && paused) {
-      SDL_CloseAudioDevice(deviceId);
+      libs->SDL_CloseAudioDevice(deviceId);
       deviceId = 0;
       closedWhenSilent = true;
     }
@@ -432,7 +433,7 @@ struct SdlEngine::Impl {
     std::lock_guard device(deviceMutex);
     if (!closedWhenSilent) return;
     const SDL_AudioSpec want = wanted();
-    deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    deviceId = libs->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     // A device that went away meanwhile leaves the engine silent, as one never found does.
     closedWhenSilent = deviceId == 0;
     paused = true;
@@ -442,7 +443,7 @@ struct SdlEngine::Impl {
       sounding = busy();
     }
     if (deviceId && sounding) {
-      SDL_PauseAudioDevice(deviceId, 0);
+      libs->SDL_PauseAudioDevice(deviceId, 0);
       paused = false;
     }
   }
@@ -482,6 +483,7 @@ struct SdlEngine::Impl {
   bool sdlAudio = false;
   bool dummyDriver = false;
 
+  const SoundLibraries* libs = nullptr;  // set on the engine's thread before anything sounds
   fluid_settings_t* settings = nullptr;
   std::atomic<fluid_synth_t*> synth{nullptr};
 
