@@ -13,7 +13,8 @@ start_display() {
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   # No window manager: a map is the program's own doing, not the manager's.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: a program started just as the last one left would find the server resetting.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
   read -r display <"$fifo"
   rm -f "$fifo"
