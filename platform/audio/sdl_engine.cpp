@@ -180,19 +180,21 @@ struct SdlEngine::Impl {
     return want;
   }
 
-  // On the engine's thread.
+  // On the engine's thread: at the start, and again for a stream closed after a silence.
   void openDevice() {
-    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would not end.
-    libs->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    libs->SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
-    libs->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
-    libs->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
+    if (!sdlAudio && !dummyDriver) {
+      // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would not end.
+      libs->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+      libs->SDL_SetHint(SDL_HINT_APP_NAME, options.applicationName.c_str());
+      libs->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.applicationName.c_str());
+      libs->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, options.applicationName.c_str());
+      sdlAudio = libs->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     const SDL_AudioSpec want = wanted();
-    if (libs->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      sdlAudio = true;
+    if (sdlAudio || dummyDriver) {
       deviceId = libs->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
-    if (!deviceId) {
+    if (!deviceId && !dummyDriver) {
       // No device: play into nothing at the pace of a real one.
       if (sdlAudio) libs->SDL_QuitSubSystem(SDL_INIT_AUDIO);
       sdlAudio = false;
@@ -432,9 +434,9 @@ struct SdlEngine::Impl {
   void reopenDevice() {
     std::lock_guard device(deviceMutex);
     if (!closedWhenSilent) return;
-    const SDL_AudioSpec want = wanted();
-    deviceId = libs->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    // A device that went away meanwhile leaves the engine silent, as one never found does.
+    // A device that went away meanwhile gives way to the dummy driver, as at the start, so
+    // melodies still end on time.
+    openDevice();
     closedWhenSilent = deviceId == 0;
     paused = true;
     bool sounding;
