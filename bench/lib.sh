@@ -30,6 +30,17 @@ stats() {
     END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR]}'
 }
 
+median() { stats "$1" | cut -d' ' -f1; }
+
+# A table's head, and one line of it: name, list of figures, divisor, unit.
+header() { printf '  %-24s %9s %9s %9s\n' "" median min max; }
+row() {
+  local median min max
+  read -r median min max < <(stats "$2")
+  awk -v n="$1" -v a="$median" -v b="$min" -v c="$max" -v d="$3" -v u="$4" \
+    'BEGIN {printf "  %-24s %9.2f %9.2f %9.2f  %s\n", n, a / d, b / d, c / d, u}'
+}
+
 # CPU ticks (user and system) a process has used so far.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
