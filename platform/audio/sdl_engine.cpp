@@ -11,6 +11,7 @@
 #include <new>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/audio/media_file.h"
 #include "platform/audio/midi_song.h"
@@ -67,6 +68,8 @@ struct SdlEngine::Impl {
     soundfont = findSoundfont(options.soundfonts);
     tailLength = static_cast<int>(kTailSeconds * options.sampleRate);
     blocks.fill(Block::Free);
+    batchFrames = std::max(kChunk, options.melodyBatchFrames / kChunk * kChunk);
+    batch.resize(2 * static_cast<std::size_t>(batchFrames));
     thread = std::thread([this] { run(); });
     loader = std::thread([this] { load(); });
   }
@@ -283,33 +286,68 @@ struct SdlEngine::Impl {
       slot.pos += n;
       if (slot.pos >= pcm.frames()) finish(slot);
     }
-    renderMidi(out, frames);
+    mixMidi(out, frames);
   }
 
-  void renderMidi(float* out, int frames) {
+  // Plays out the melodies' batch, synthesising the next one when it runs dry.
+  void mixMidi(float* out, int frames) {
     fluid_synth_t* s = synth.load();
+    if (silencePending(s)) batchPlayed = batchLength;  // a melody cut off is cut off at once
+    while (frames > 0) {
+      if (batchPlayed == batchLength) {
+        batchPlayed = batchLength = 0;
+        if (!midiSounds()) return;
+        std::fill(batch.begin(), batch.end(), 0.0f);
+        renderMidi(s, batch.data(), batchFrames);
+        batchLength = batchFrames;
+      }
+      const int n = std::min(frames, batchLength - batchPlayed);
+      const float* in = batch.data() + 2 * batchPlayed;
+      for (int i = 0; i < 2 * n; ++i) out[i] += in[i];
+      out += 2 * n;
+      frames -= n;
+      batchPlayed += n;
+    }
+  }
+
+  // Resets the channels of melodies opened, closed or rewound; true if one of them had sounded.
+  // Other melodies sounding at that moment skip what was already synthesised of them, a few tens
+  // of milliseconds.
+  bool silencePending(fluid_synth_t* s) {
+    bool cut = false;
+    auto silence = [&](int b) {
+      silenceBlock(s, b);
+      cut |= std::exchange(sounded[b], false);
+    };
     for (int b = 0; b < kBlocks; ++b) {
       if (blocks[b] == Block::Silencing) {
-        silenceBlock(s, b);
+        silence(b);
         blocks[b] = Block::Free;
       }
     }
-    bool anyMidi = false;
     for (Slot& slot : slots) {
-      if (!slot.song) continue;
-      if (slot.silence) {
-        silenceBlock(s, slot.block);
+      if (slot.song && slot.silence) {
+        silence(slot.block);
         slot.silence = false;
       }
-      anyMidi |= slot.playing;
     }
-    if (anyMidi) tail = tailLength;
-    if (tail <= 0) return;
+    return cut;
+  }
 
+  bool midiSounds() {
+    if (std::any_of(slots.begin(), slots.end(),
+                    [](const Slot& slot) { return slot.playing && slot.song; })) {
+      tail = tailLength;
+    }
+    return tail > 0;
+  }
+
+  void renderMidi(fluid_synth_t* s, float* out, int frames) {
     for (int done = 0; done < frames; done += kChunk) {
       const int n = std::min(kChunk, frames - done);
       for (Slot& slot : slots) {
         if (!slot.playing || !slot.song) continue;
+        sounded[slot.block] = true;
         const MidiSong& song = *slot.song;
         for (int sent = 0; sent < kMaxEventsPerChunk && slot.nextEvent < song.events.size() &&
                            song.events[slot.nextEvent].frame <= slot.pos;
@@ -384,7 +422,7 @@ struct SdlEngine::Impl {
   }
 
   bool busy() const {
-    return tail > 0 ||
+    return tail > 0 || batchPlayed < batchLength ||
            std::any_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.playing; });
   }
 
@@ -467,6 +505,7 @@ struct SdlEngine::Impl {
   std::condition_variable wake;
   std::array<Slot, kSlots> slots;
   std::array<Block, kBlocks> blocks;
+  std::array<bool, kBlocks> sounded{};  // a block's melody has played since it was last reset
   std::array<std::pair<VoiceId, std::uint64_t>, kSlots> completed{};
   int completedCount = 0;
   bool idleNoticed = false;
@@ -474,6 +513,10 @@ struct SdlEngine::Impl {
   bool started;
   bool ready = false;
   int tail = 0;
+  int batchFrames = 0;
+  std::vector<float> batch;  // interleaved stereo, synthesised ahead of the stream
+  int batchLength = 0;
+  int batchPlayed = 0;
   VoiceId nextVoice = 1;
   std::uint64_t nextPlayback = 1;
 

@@ -20,6 +20,11 @@ class SdlEngine final : public AudioEngine {
     std::vector<std::string> soundfonts;  // empty: the usual places
     int sampleRate = 44100;
     int bufferFrames = 512;
+    // Melodies are synthesised this many frames at a time and played out over the next buffers:
+    // the synthesiser then wakes a quarter as often and costs about a tenth less, while cues keep
+    // the short buffer's quick answer. A melody may start, and report its end, up to this much
+    // away from the sound (46 ms at 44.1 kHz); one closed or rewound stops at once.
+    int melodyBatchFrames = 2048;
     std::string applicationName = "Twenty-One";
     bool openDevice = true;  // false: no output at all; render() drives the mixer
     // false: the device and the soundfont wait for start(), so that opening them does not

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "platform/audio/soundfont.h"
 #include "tests/audio/media_files.h"
@@ -346,6 +347,57 @@ TEST(SdlEngine, TwoCuesSoundingTogetherAreMixed) {
     energy += both[i] * both[i];
   }
   EXPECT_GT(energy, 10.0);  // it really sounds
+}
+
+// Melodies are synthesised ahead in batches: the sound must not depend on the batch or on the
+// buffers it is played out through, and a melody closed mid-batch stops at once (only the
+// effects' echo rings on, as it does without batches).
+TEST(SdlEngine, AMelodySoundsTheSameWhateverItsBatchAndStopsAtOnceWhenClosed) {
+  Folder folder;
+  constexpr int kCut = 8000;  // inside a batch of each size below
+  const std::string tune = folder.file("tune.mid", media_files::midi(1));
+  const std::string other = folder.file("other.mid", media_files::midi(2));
+  auto renderOf = [&](int batchFrames, int bufferFrames, bool openAnother = false) {
+    audio::SdlEngine::Options options;
+    options.openDevice = false;
+    options.melodyBatchFrames = batchFrames;
+    audio::SdlEngine engine(options);
+    const auto melody = engine.open(tune);
+    engine.waitUntilReady();
+    engine.play(melody);
+    std::vector<float> out(2 * kCut);
+    for (int at = 0; at < kCut; at += bufferFrames) {
+      if (openAnother && at == 2 * bufferFrames) {
+        engine.open(other);
+        engine.waitUntilReady();
+      }
+      engine.render(out.data() + 2 * at, std::min(bufferFrames, kCut - at));
+    }
+    engine.close(melody);
+    out.resize(2 * (kCut + 512));
+    engine.render(out.data() + 2 * kCut, 512);
+    return out;
+  };
+  auto energyAfterClose = [](const std::vector<float>& out) {
+    double e = 0;
+    for (std::size_t i = 2 * kCut; i < out.size(); ++i) e += out[i] * out[i];
+    return e;
+  };
+  const auto reference = renderOf(64, 64);
+  double energy = 0;
+  for (float v : reference) energy += v * v;
+  ASSERT_GT(energy, 1.0) << "the melody does not sound";
+  for (auto [batch, buffer, openAnother] :
+       {std::tuple{2048, 512, false}, {2048, 300, false}, {1000, 4096, false}, {4096, 512, false},
+        {2048, 512, true}}) {
+    SCOPED_TRACE(testing::Message() << "batch " << batch << ", buffer " << buffer
+                                    << (openAnother ? ", another melody opened meanwhile" : ""));
+    const auto out = renderOf(batch, buffer, openAnother);
+    ASSERT_EQ(out.size(), reference.size());
+    for (std::size_t i = 0; i < 2 * kCut; ++i) ASSERT_EQ(out[i], reference[i]) << "sample " << i;
+    // A batch that ends past the cut has moved the echo on a little; the melody itself is gone.
+    EXPECT_LT(energyAfterClose(out), 2 * energyAfterClose(reference) + 1e-3);
+  }
 }
 
 }  // namespace
