@@ -21,7 +21,10 @@ start_display() {
   runtime=$(mktemp -d)
   chmod 700 "$runtime"
   trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-  export DISPLAY=:$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} XDG_RUNTIME_DIR=$runtime
+  # SDL's disk driver, paced like a sound card, into nothing: FluidSynth's own player, a
+  # reference, cannot use the dummy driver.
+  export DISPLAY=:$display XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} \
+    SDL_DISKAUDIOFILE=${SDL_DISKAUDIOFILE:-/dev/null}
 }
 
 # median min max of a list of numbers
@@ -43,10 +46,13 @@ row() {
 
 # CPU ticks (user and system) a process has used so far.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Nanoseconds a process's threads have run so far: exact, where ticks sample at 100 Hz and can
+# beat against a callback that wakes on a timer.
+cpu_ns() { cat "/proc/$1/task/"*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
 
 # The game and the references, optimised, in build/; a build folder made before the probe's
 # packages came looks for them again.
 build_bench_programs() {
   [ -f "$build/CMakeCache.txt" ] && { cmake "$build" >/dev/null || fail "cmake failed in $build"; }
-  build_targets twentyone bare_qt bare_xlib first_map >/dev/null
+  build_targets twentyone bare_qt bare_qt_fluidsynth bare_xlib first_map >/dev/null
 }

@@ -1,6 +1,8 @@
 // The reference the game's start is measured against: a bare Qt 6 window of the table's size
 // with a menu bar, a picture and a button, and nothing else. A click on its picture shows a
 // second such window and hides the first, as a click on the title leads to the table.
+// Built as bare_qt_fluidsynth, it also plays a melody (SOUNDFONT MIDI) the way FluidSynth's own
+// player does, through SDL: the least a window with General MIDI music can cost.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +13,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#ifdef BARE_QT_MELODY
+#include <SDL.h>
+#include <fluidsynth.h>
+#endif
 
 namespace {
 
@@ -50,6 +56,22 @@ void build(QWidget& window, const QString& title, std::function<void()> clicked)
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef BARE_QT_MELODY
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGTERM ends it, as it ends bare_qt
+  if (argc != 3 || SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setstr(settings, "audio.driver", "sdl2");
+  fluid_settings_setint(settings, "audio.period-size", 512);
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (fluid_synth_sfload(synth, argv[1], 1) == FLUID_FAILED) return 1;
+  fluid_player_t* player = new_fluid_player(synth);
+  fluid_player_add(player, argv[2]);
+  fluid_player_play(player);
+  fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth);
+  if (!driver) return 1;
+  argc = 1;
+#endif
   QApplication app(argc, argv);
   QWidget first;
   QWidget second;
@@ -59,5 +81,13 @@ int main(int argc, char* argv[]) {
     first.hide();
   });
   first.show();
-  return app.exec();
+  const int status = app.exec();
+#ifdef BARE_QT_MELODY
+  delete_fluid_audio_driver(driver);
+  delete_fluid_player(player);
+  delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  SDL_Quit();
+#endif
+  return status;
 }
