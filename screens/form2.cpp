@@ -43,6 +43,7 @@ Form2::Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   Image1.MouseMove = [this] { Image1_MouseMove(); };
   Image1.Click = [this] { Image1_Click(); };
   Image2.Click = [this] { Image2_Click(); };
+  setKeyboardClick(Image1);
   MMControl1.Done = [this] { MMControl1_Done(); };
 }
 

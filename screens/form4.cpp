@@ -41,6 +41,7 @@ Form4::Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
 
   Image1.MouseMove = [this] { Image1_MouseMove(); };
   Image1.Click = [this] { Image1_Click(); };
+  setKeyboardClick(Image1);
   MMControl1.Done = [this] { MMControl1_Done(); };
 }
 

@@ -39,6 +39,7 @@ Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Timer1.Tick = [this] { Timer1_Timer(); };
   Image1.Click = [this] { Image1_Click(); };
   Image2.Click = [this] { Image2_Click(); };
+  setKeyboardClick(Image1);
   MMControl1.Done = [this] { MMControl1_Done(); };
 }
 

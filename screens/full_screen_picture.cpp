@@ -16,6 +16,7 @@ FullScreenPicture::FullScreenPicture(forms::Application& app, std::string name, 
   Image1.Width = look.width;
   Image1.Height = look.height;
   Image1.Click = [this] { Image1_Click(); };
+  setKeyboardClick(Image1);
 }
 
 void FullScreenPicture::Image1_Click() { app().hide(this->name()); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -46,11 +47,27 @@ class LabelView final : public ControlView {
   QLabel* label_;
 };
 
+// Space presses a button as Qt has it; Enter presses it too, once however long it is held.
+class KeyButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!event->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 class ButtonView final : public ControlView {
  public:
   ButtonView(Binding& binding, forms::Button& button, QWidget* parent)
       : ControlView(binding, button),
-        button_(new QPushButton(parent)),
+        button_(new KeyButton(parent)),
         tabIndex_(button.TabIndex()) {
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop/binding.h"
 #include "platform/desktop/control_views.h"
@@ -215,6 +217,40 @@ void FormWindow::changeEvent(QEvent* event) {
     binding_.app().activatedByPlayer(*form_);
   }
   QWidget::changeEvent(event);
+}
+
+namespace {
+
+bool isPressKey(const QKeyEvent& key) {
+  const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return modifiers == Qt::NoModifier &&
+         (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space);
+}
+
+}  // namespace
+
+// Keys no button took. F10 opens the menu; in a window that only takes clicks, Enter or Space
+// clicks it on release, like the mouse, so the key that left the last window does not also click
+// the one it opened.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuBar_ &&
+      !menuBar_->actions().isEmpty()) {
+    menuBar_->setActiveAction(menuBar_->actions().first());
+    return;
+  }
+  if (isPressKey(*event) && form_ && form_->keyboardClick()) {
+    if (!event->isAutoRepeat()) keyDown_ = event->key();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (isPressKey(*event) && !event->isAutoRepeat() && std::exchange(keyDown_, 0) == event->key()) {
+    if (form_) binding_.app().pressKey(*form_);
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

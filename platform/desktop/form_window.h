@@ -40,6 +40,8 @@ class FormWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -58,6 +60,7 @@ class FormWindow : public QWidget {
   std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
   std::map<const forms::MenuItem*, QAction*> actions_;
   bool placed_ = false;
+  int keyDown_ = 0;  // the Enter or Space pressed in this window and not yet released
   // The window manager's frame is known only once the window is on the screen.
   bool centreWhenFramed_ = false;
 };

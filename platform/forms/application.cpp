@@ -167,6 +167,14 @@ void Application::clickMenu(MenuItem& item) {
   });
 }
 
+void Application::pressKey(Form& form) {
+  dispatch([this, serial = form.serial_] {
+    Form* f = loadedBySerial(serial);
+    if (!f || !f->visible_ || !f->keyboardClick_) return;
+    if (f->keyboardClick_->Click) f->keyboardClick_->Click();
+  });
+}
+
 void Application::activatedByPlayer(Form& form) {
   dispatch([this, serial = form.serial_] {
     Form* f = loadedBySerial(serial);

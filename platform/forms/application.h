@@ -90,6 +90,8 @@ class Application {
   void click(Control& control);
   void moveOver(Control& control);
   void clickMenu(MenuItem& item);
+  // Enter or Space in a window: its keyboard click, if it has one and is still on screen.
+  void pressKey(Form& form);
   // The player moved to this window of the program (the desktop reports it).
   void activatedByPlayer(Form& form);
   // Runs the ticks that are due at the clock's time, earliest first.

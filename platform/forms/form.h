@@ -54,6 +54,8 @@ class Form : public Object {
   // Controls from back to front; the buttons and the status bar of a form come last.
   const std::vector<Control*>& stackingOrder() const { return stacking_; }
   const std::vector<MenuItem*>& menu() const { return menu_; }
+  // The control whose click Enter or Space stands for, in a window that only takes clicks.
+  Control* keyboardClick() const { return keyboardClick_; }
   Component* find(const std::string& name, int index = -1) const;
   template <class T>
   T* find(const std::string& name, int index = -1) const {
@@ -64,6 +66,7 @@ class Form : public Object {
   // Sets the stacking order of the listed controls, given front to back as the game lists them;
   // controls not listed (buttons, status bar) stay in front of them.
   void setStackingFrontToBack(const std::vector<Control*>& frontToBack);
+  void setKeyboardClick(Control& control) { keyboardClick_ = &control; }
 
  private:
   friend class Component;
@@ -82,6 +85,7 @@ class Form : public Object {
   std::vector<Component*> components_;
   std::vector<Control*> stacking_;
   std::vector<MenuItem*> menu_;
+  Control* keyboardClick_ = nullptr;
 };
 
 }  // namespace forms

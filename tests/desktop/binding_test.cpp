@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "platform/forms/button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu_item.h"
+#include "platform/forms/picture.h"
 #include "platform/forms/system_clock.h"
 #include "platform/forms/testing/test_services.h"
 #include "platform/forms/timer.h"
@@ -53,15 +55,22 @@ bool waitFor(const std::function<bool()>& condition) {
   return true;
 }
 
-TEST(DesktopBinding, AFormAppearsWithItsClientSizeAndAClickReachesItsHandler) {
+// The runtime bound to real windows, on the real clock.
+struct RealWindows {
   int argc = 1;
-  char name[] = "binding_test";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  char name[13] = "binding_test";
+  char* argv[2] = {name, nullptr};
+  QApplication qt{argc, argv};
   forms::SystemClock clock;
   forms::testing::TestServices services;
-  forms::Application app(clock, services);
-  desktop::Binding binding(app);
+  forms::Application app{clock, services};
+  desktop::Binding binding{app};
+};
+
+TEST(DesktopBinding, AFormAppearsWithItsClientSizeAndAClickReachesItsHandler) {
+  RealWindows windows;
+  auto& app = windows.app;
+  auto& binding = windows.binding;
   app.registerForm("Small", [](forms::Application& a) { return std::make_unique<SmallForm>(a); });
 
   app.show("Small");
@@ -145,6 +154,135 @@ TEST(DesktopBinding, AHandlerWaitingInAModalDialogHoldsTheTicksBackWithoutSpinni
   EXPECT_EQ(ticksDuringTheDialog, 0);
   // Once the handler has ended, the ticks come again.
   EXPECT_TRUE(waitFor([&] { return form.ticks > 0; }));
+}
+
+// Buttons in a keyboard order of their own, one hidden, and a window that only takes clicks.
+class KeyForms {
+ public:
+  struct Buttons : forms::Form {
+    explicit Buttons(forms::Application& app) : forms::Form(app, "Buttons") {
+      Width = 4500;
+      Height = 1500;
+      const int order[] = {2, 0, 3, 1};
+      for (int i = 0; i < 4; ++i) {
+        Command[i].place(150 + i * 1050, 150, 975, 375);
+        Command[i].TabIndex = order[i];
+        Command[i].Click = [this, i] { clicked.push_back(i); };
+      }
+      Command[3].Visible = false;
+      File.Caption = "File";
+      Home.Caption = "Home";
+      Home.Click = [this] { ++homes; };
+    }
+    forms::Button Command[4]{{*this, "Command", 0}, {*this, "Command", 1}, {*this, "Command", 2},
+                             {*this, "Command", 3}};
+    forms::MenuItem File{*this, "File"};
+    forms::MenuItem Home{*this, "Home", &File};
+    std::vector<int> clicked;
+    int homes = 0;
+  };
+  struct OnlyClicks : forms::Form {
+    explicit OnlyClicks(forms::Application& app) : forms::Form(app, "OnlyClicks") {
+      Width = 3000;
+      Height = 1500;
+      Image1.place(0, 0, 3000, 1500);
+      Image1.Click = [this] { ++clicks; };
+      setKeyboardClick(Image1);
+    }
+    forms::Picture Image1{*this, "Image1"};
+    int clicks = 0;
+  };
+};
+
+void key(QWidget* to, int key, bool autoRepeat = false,
+         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  ASSERT_NE(to, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, {}, autoRepeat);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, {}, autoRepeat);
+  QApplication::sendEvent(to, &press);
+  QApplication::sendEvent(to, &release);
+}
+
+TEST(DesktopBinding, TheKeyboardReachesEveryButtonTheMenuAndAWindowThatOnlyTakesClicks) {
+  RealWindows windows;
+  auto& app = windows.app;
+  auto& binding = windows.binding;
+  app.registerForm("Buttons", [](auto& a) { return std::make_unique<KeyForms::Buttons>(a); });
+  app.registerForm("OnlyClicks",
+                   [](auto& a) { return std::make_unique<KeyForms::OnlyClicks>(a); });
+
+  app.show("Buttons");
+  auto& buttons = *app.find<KeyForms::Buttons>("Buttons");
+  desktop::FormWindow* window = binding.window(buttons);
+  ASSERT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
+  auto focused = [&] { return window->focusWidget(); };
+  auto widgetOf = [&](int i) { return window->widget(buttons.Command[i]); };
+  // Tab walks the visible buttons in their keyboard order and comes round again.
+  std::vector<QWidget*> walk;
+  for (int i = 0; i < 4; ++i) {
+    walk.push_back(focused());
+    if (i < 3) key(focused(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(walk, (std::vector<QWidget*>{widgetOf(1), widgetOf(0), widgetOf(2), widgetOf(1)}));
+
+  // Enter, the keypad's Enter and Space press the focused button once each; a held key does not
+  // repeat, Escape presses nothing.
+  key(focused(), Qt::Key_Return);
+  key(focused(), Qt::Key_Return, true);
+  key(focused(), Qt::Key_Enter, false, Qt::KeypadModifier);
+  key(focused(), Qt::Key_Space);
+  key(focused(), Qt::Key_Escape);
+  EXPECT_EQ(buttons.clicked, (std::vector<int>{1, 1, 1}));
+
+  // F10 opens the menu, from a button too, and the arrows and Enter reach its items.
+  auto* menuBar = window->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+  key(focused(), Qt::Key_F10);
+  ASSERT_NE(menuBar->activeAction(), nullptr);
+  EXPECT_EQ(menuBar->activeAction()->text(), QStringLiteral("File"));
+  ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  key(QApplication::activePopupWidget(), Qt::Key_Down);
+  key(QApplication::activePopupWidget(), Qt::Key_Return);
+  EXPECT_TRUE(waitFor([&] { return buttons.homes == 1; }));
+
+  app.show("OnlyClicks");
+  auto& only = *app.find<KeyForms::OnlyClicks>("OnlyClicks");
+  QWidget* pictureWindow = binding.window(only);
+  ASSERT_TRUE(waitFor([&] { return pictureWindow->isActiveWindow(); }));
+  struct Case {
+    const char* what;
+    std::function<void()> keys;
+    int clicks;
+  } cases[] = {
+      {"Enter", [&] { key(pictureWindow, Qt::Key_Return); }, 1},
+      {"the keypad's Enter", [&] { key(pictureWindow, Qt::Key_Enter, false, Qt::KeypadModifier); },
+       1},
+      {"Space", [&] { key(pictureWindow, Qt::Key_Space); }, 1},
+      {"Escape", [&] { key(pictureWindow, Qt::Key_Escape); }, 0},
+      {"Ctrl+Enter", [&] { key(pictureWindow, Qt::Key_Return, false, Qt::ControlModifier); }, 0},
+      {"Enter held down",
+       [&] {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+         QApplication::sendEvent(pictureWindow, &press);
+         key(pictureWindow, Qt::Key_Return, true);
+         key(pictureWindow, Qt::Key_Return, true);
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+         QApplication::sendEvent(pictureWindow, &release);
+       },
+       1},
+      // The release of a key pressed in the window before, which opened this one.
+      {"a release alone",
+       [&] {
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+         QApplication::sendEvent(pictureWindow, &release);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    only.clicks = 0;
+    c.keys();
+    EXPECT_EQ(only.clicks, c.clicks) << c.what;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(DealersTwentyOne, ThePosesTakeTurnsEverySecondOverItsMelody) {
               {{0, true}, {999, true}, {1000, false}, {1999, false}, {2000, true}, {3000, false}});
 }
 
-enum class Closing { ClickOnTheUpperPose, ClickOnTheLowerPose, TurnToTheTable };
+enum class Closing { ClickOnTheUpperPose, ClickOnTheLowerPose, EnterOnTheWindow, TurnToTheTable };
 
 class CloseWithTableMusic : public DealersTwentyOne,
                             public ::testing::WithParamInterface<Closing> {};
@@ -52,6 +52,9 @@ TEST_P(CloseWithTableMusic, StopsItsMelodyAndRestartsTheTableOnTheThirdMelodyOnc
       break;
     case Closing::ClickOnTheLowerPose:
       h.click("Form8", "Image1");
+      break;
+    case Closing::EnterOnTheWindow:
+      h.pressKey("Form8");
       break;
     case Closing::TurnToTheTable:
       h.activate("Form1");
@@ -69,13 +72,15 @@ TEST_P(CloseWithTableMusic, StopsItsMelodyAndRestartsTheTableOnTheThirdMelodyOnc
 }
 
 std::string closingName(const ::testing::TestParamInfo<Closing>& info) {
-  const char* names[] = {"ClickOnTheUpperPose", "ClickOnTheLowerPose", "TurnToTheTable"};
+  const char* names[] = {"ClickOnTheUpperPose", "ClickOnTheLowerPose", "EnterOnTheWindow",
+                         "TurnToTheTable"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Trigger, CloseWithTableMusic,
                          ::testing::Values(Closing::ClickOnTheUpperPose,
-                                           Closing::ClickOnTheLowerPose, Closing::TurnToTheTable),
+                                           Closing::ClickOnTheLowerPose, Closing::EnterOnTheWindow,
+                                           Closing::TurnToTheTable),
                          closingName);
 
 TEST_F(DealersTwentyOne, ASecondTriggerBeforeTheWindowIsGoneChangesNothing) {

@@ -80,6 +80,12 @@ TEST_F(Farewell, AClickOnThePictureEndsTheProgram) {
   EXPECT_TRUE(h.app.ended());
 }
 
+TEST_F(Farewell, EnterOnTheWindowEndsTheProgramAsAClickDoes) {
+  leave(99);
+  h.pressKey("Form4");
+  EXPECT_TRUE(h.app.ended());
+}
+
 TEST_F(Farewell, TheEndOfTheMelodyEndsTheProgram) {
   leave(99);
   finish("5.mid");

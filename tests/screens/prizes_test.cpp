@@ -150,4 +150,32 @@ TEST_F(Prizes, TheBigPrizeIsCentredWithItsSpotInTheMiddleEvenOnASmallerScreen) {
   EXPECT_FALSE(shown("Form6"));
 }
 
+// Enter or Space on a full-screen picture does what a click on it does: it hides that window
+// and opens nothing else. The prize window, which has buttons of its own, takes no such key.
+TEST_F(Prizes, EnterOnAFullScreenPictureHidesItAsAClickDoes) {
+  claim(1000);
+  h.pressKey("Form3");
+  EXPECT_TRUE(shown("Form3"));
+  EXPECT_FALSE(prize().Timer1.Enabled) << "Enter clicked the prize picture";
+
+  h.click("Form3", "Image2");
+  ASSERT_TRUE(active("Form5"));
+  h.pressKey("Form5");
+  EXPECT_FALSE(shown("Form5"));
+  EXPECT_TRUE(active("Form3"));
+
+  claim(5000);
+  ASSERT_TRUE(shown("Form7"));
+  h.pressKey("Form7");
+  EXPECT_FALSE(shown("Form7"));
+  EXPECT_FALSE(shown("Form6")) << "Enter took the hidden spot";
+
+  claim(5000);
+  h.click("Form7", "Image2");
+  ASSERT_TRUE(active("Form6"));
+  h.pressKey("Form6");
+  EXPECT_FALSE(shown("Form6"));
+  EXPECT_TRUE(playing("4.mid"));
+}
+
 }  // namespace

@@ -85,7 +85,12 @@ TEST_F(TitleWindow, ThePointerRevealsTheCardForGood) {
   EXPECT_EQ(h.sent("Form2.MMControl1").size(), 2u);
 }
 
-enum class WayToTheTable { ClickOnThePicture, ClickOnTheRevealedCard, EndOfTheIntroduction };
+enum class WayToTheTable {
+  ClickOnThePicture,
+  ClickOnTheRevealedCard,
+  EnterOnTheWindow,
+  EndOfTheIntroduction
+};
 
 class EnterTable : public TitleWindow, public ::testing::WithParamInterface<WayToTheTable> {};
 
@@ -109,6 +114,9 @@ TEST_P(EnterTable, HandsOverInTheSameStepsEachWay) {
       h.moveOver("Form2", "Image1");
       h.click("Form2", "Image2");
       break;
+    case WayToTheTable::EnterOnTheWindow:
+      h.pressKey("Form2");
+      break;
     case WayToTheTable::EndOfTheIntroduction:
       finish("0.mid");
       break;
@@ -130,13 +138,15 @@ TEST_P(EnterTable, HandsOverInTheSameStepsEachWay) {
 }
 
 std::string wayName(const ::testing::TestParamInfo<WayToTheTable>& info) {
-  const char* names[] = {"ClickOnThePicture", "ClickOnTheRevealedCard", "EndOfTheIntroduction"};
+  const char* names[] = {"ClickOnThePicture", "ClickOnTheRevealedCard", "EnterOnTheWindow",
+                         "EndOfTheIntroduction"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, EnterTable,
                          ::testing::Values(WayToTheTable::ClickOnThePicture,
                                            WayToTheTable::ClickOnTheRevealedCard,
+                                           WayToTheTable::EnterOnTheWindow,
                                            WayToTheTable::EndOfTheIntroduction),
                          wayName);
 

@@ -28,6 +28,11 @@ void Harness::moveOver(const std::string& formName, const std::string& name, int
   app.processPosted();
 }
 
+void Harness::pressKey(const std::string& formName) {
+  app.pressKey(form(formName));
+  app.processPosted();
+}
+
 void Harness::activate(const std::string& formName) {
   app.activatedByPlayer(form(formName));
   app.processPosted();

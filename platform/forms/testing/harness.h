@@ -31,6 +31,8 @@ class Harness {
   void click(const std::string& formName, const std::string& name, int index = -1);
   void clickMenu(const std::string& formName, const std::string& name);
   void moveOver(const std::string& formName, const std::string& name, int index = -1);
+  // Enter or Space on a window that only takes clicks.
+  void pressKey(const std::string& formName);
   // The player moves to this window of the program.
   void activate(const std::string& formName);
   // Delivers every tick that falls due, in time order, then leaves the clock at now + ms.
