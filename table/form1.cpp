@@ -188,6 +188,7 @@ void Form1::layOut() {
       face.Image = assets::cardPicture(rank, suit);
     }
   }
+  describe(*this, Language::English);
   for (int design = 0; design < game::kBackDesigns; ++design) {
     for (int slot = 0; slot < game::kBackSlots; ++slot) {
       forms::Picture& back = table.back(design, slot);

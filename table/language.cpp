@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/card.h"
 #include "table/form1.h"
 
 namespace table {
@@ -44,7 +45,44 @@ const std::array<ButtonText, 6> kButtonTexts{{
     {&game::Table::Command6, "Advantage", "Получи"},
 }};
 
+struct LabelName {
+  forms::ControlArray<forms::Label> game::Table::*array;
+  int index;
+  const char* english;
+  const char* russian;
+};
+const std::array<LabelName, 5> kLabelNames{{
+    {&game::Table::Label1, 0, "Bank's points", "Очки банка"},
+    {&game::Table::Label1, 1, "Your points", "Ваши очки"},
+    {&game::Table::Label2, 0, "Bank", "Банк"},
+    {&game::Table::Label2, 1, "Your money", "Ваши деньги"},
+    {&game::Table::Label2, 2, "Stake", "Ставка"},
+}};
+
+// In the game's order of ranks and suits (ace, jack, queen, king, six to ten; diamonds, hearts,
+// spades, clubs).
+const std::array<const char*, game::kRanks> kEnglishRanks{
+    "ace", "jack", "queen", "king", "six", "seven", "eight", "nine", "ten"};
+const std::array<const char*, game::kRanks> kRussianRanks{
+    "туз", "валет", "дама", "король", "шестёрка", "семёрка", "восьмёрка", "девятка", "десятка"};
+const std::array<const char*, game::kSuits> kEnglishSuits{"diamonds", "hearts", "spades", "clubs"};
+const std::array<const char*, game::kSuits> kRussianSuits{"бубён", "червей", "пик", "треф"};
+
 }  // namespace
+
+void describe(Form1& window, Language language) {
+  const bool russian = language == Language::Russian;
+  for (const LabelName& name : kLabelNames) {
+    (window.table.*name.array)[name.index].Description = russian ? name.russian : name.english;
+  }
+  for (int rank = 0; rank < game::kRanks; ++rank) {
+    for (int suit = 0; suit < game::kSuits; ++suit) {
+      window.table.face(rank, suit).Description =
+          russian ? std::string(kRussianRanks[rank]) + " " + kRussianSuits[suit]
+                  : std::string(kEnglishRanks[rank]) + " of " + kEnglishSuits[suit];
+    }
+  }
+}
 
 void switchLanguage(Form1& window, Language language) {
   const bool russian = language == Language::Russian;
@@ -57,6 +95,7 @@ void switchLanguage(Form1& window, Language language) {
   for (const ButtonText& text : kButtonTexts) {
     (window.table.*text.button).Caption = russian ? text.russian : text.english;
   }
+  describe(window, language);
 }
 
 }  // namespace table

@@ -10,4 +10,7 @@ enum class Language { English, Russian };
 // titles, the menu captions and the button captions.
 void switchLanguage(Form1& window, Language language);
 
+// Names the money, stake and points labels and every card for screen readers, in the language.
+void describe(Form1& window, Language language);
+
 }  // namespace table

@@ -36,6 +36,9 @@ class LabelView final : public ControlView {
   }
 
  private:
+  std::string shownText() const override {
+    return static_cast<const forms::Label&>(*control_).Caption();
+  }
   void applyKind() override {
     auto& label = static_cast<forms::Label&>(*control_);
     label_->setText(text(label.Caption()));
@@ -78,6 +81,9 @@ class ButtonView final : public ControlView {
   int tabIndex() const override { return tabIndex_; }
 
  private:
+  std::string shownText() const override {
+    return static_cast<const forms::Button&>(*control_).Caption();
+  }
   void applyKind() override {
     auto& button = static_cast<forms::Button&>(*control_);
     tabIndex_ = button.TabIndex();
@@ -259,6 +265,10 @@ void ControlView::apply() {
     widget_->unsetCursor();
   }
   applyKind();
+  std::string name = c.Description();
+  const std::string shown = shownText();
+  if (!name.empty() && !shown.empty()) name += ' ';
+  widget_->setAccessibleName(text(name + shown));
 }
 
 std::unique_ptr<ControlView> makeView(Binding& binding, forms::Control& control, QWidget* parent) {

@@ -33,6 +33,8 @@ class ControlView {
  protected:
   ControlView(Binding& binding, forms::Control& control) : binding_(binding), control_(&control) {}
   virtual void applyKind() = 0;
+  // The text the control shows, which a screen reader reads after its description.
+  virtual std::string shownText() const { return {}; }
 
   Binding& binding_;
   forms::Control* control_;

@@ -23,6 +23,9 @@ class Control : public Component {
   Property<double> Height{*this, 0};
   Property<bool> Visible{*this, true};
   Property<std::string> ToolTipText{*this, {}};
+  // What a screen reader calls the control, before any text it shows: "Bank" for a label
+  // showing "100", "ace of hearts" for a card.
+  Property<std::string> Description{*this, {}};
   Property<Pointer> MousePointer{*this, Pointer::Default};
   // Built-in picture used as the pointer when MousePointer is Custom.
   Property<std::string> MouseIcon{*this, {}};

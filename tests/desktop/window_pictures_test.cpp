@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -256,6 +257,43 @@ TEST_F(OnScreen, TheTableLabelsDrawInTheBundledFontsNotTheDefaultOne) {
     plain.setWeight(font.weight());
     EXPECT_NE(QFontMetrics(font).horizontalAdvance(QStringLiteral("1000")),
               QFontMetrics(plain).horizontalAdvance(QStringLiteral("1000")));
+  }
+}
+
+// What a screen reader hears of the table: each money, stake and points label with what it
+// shows, and each card on view by its name, in the table's language.
+TEST_F(OnScreen, AScreenReaderHearsTheMoneyTheStakeThePointsAndTheCardsInTheTablesLanguage) {
+  w.random.deal({cards::ace(cards::H), cards::pip(6, cards::C)});
+  w.show("Form1");
+  w.app.click(w.table().table.Command1);
+  auto heard = [&] {
+    std::set<std::string> names;
+    desktop::FormWindow* window = w.settle("Form1");
+    // The buttons come back once the card has landed.
+    for (int i = 0; i < 20 && !w.table().table.Command1.Visible(); ++i) window = w.settle("Form1");
+    for (const forms::Control* c : w.table().stackingOrder()) {
+      QWidget* widget = window->widget(*c);
+      if (!widget->isVisibleTo(window)) continue;
+      QAccessibleInterface* said = QAccessible::queryAccessibleInterface(widget);
+      if (said) names.insert(said->text(QAccessible::Name).toStdString());
+    }
+    return names;
+  };
+  auto& t = w.table().table;
+  const std::string points = t.Label1[1].Caption();
+  ASSERT_FALSE(points.empty());
+  const auto english = heard();
+  for (const std::string& name : std::vector<std::string>{
+           "Bank 100", "Your money 100", "Stake 10", "Your points " + points, "ace of hearts", "Give"}) {
+    EXPECT_TRUE(english.count(name)) << name << " in " << ::testing::PrintToString(english);
+  }
+
+  w.app.clickMenu(w.table().Russ);
+  const auto russian = heard();
+  for (const std::string& name :
+       std::vector<std::string>{"Банк 100", "Ваши деньги 100", "Ставка 10", "Ваши очки " + points,
+                                "туз червей", "Давай"}) {
+    EXPECT_TRUE(russian.count(name)) << name;
   }
 }
 
