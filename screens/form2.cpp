@@ -30,6 +30,7 @@ Form2::Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   Width = kWidth;
   Height = kHeight;
   Icon = "title.ico";
+  Description = "Twenty-One";
   MouseIcon = "mouse.ico";
   MousePointer = forms::Pointer::Custom;
 

@@ -22,6 +22,7 @@ Form4::Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
       Image1(*this, "Image1"),
       table_(table) {
   Caption = kName;
+  Description = "Farewell";
   // No close button: only a click or the melody's end lets the player out.
   Border = forms::BorderStyle::None;
   ControlBox = false;

@@ -5,6 +5,6 @@ namespace screens {
 Form6::Form6(forms::Application& app)
     : FullScreenPicture(app, kName,
                         {forms::Color::system(forms::Color::Role::AppWorkspace), "prize-wide.jpg",
-                         15360, 11520}) {}
+                         15360, 11520, "Prize picture"}) {}
 
 }  // namespace screens

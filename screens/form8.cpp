@@ -24,6 +24,7 @@ Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables&
       vars_(vars),
       table_(table) {
   Caption = kName;
+  Description = "The dealer's twenty-one";
   Border = forms::BorderStyle::None;
   ControlBox = false;
   StartUpPosition = forms::StartPosition::CenterScreen;

@@ -12,6 +12,7 @@ FullScreenPicture::FullScreenPicture(forms::Application& app, std::string name, 
   ControlBox = false;
   State = forms::WindowState::Maximized;
   BackColor = look.background;
+  Description = look.description;
   Image1.Image = look.picture;
   Image1.Width = look.width;
   Image1.Height = look.height;

@@ -21,6 +21,7 @@ class FullScreenPicture : public forms::Form {
     forms::Color background;
     const char* picture;
     double width, height;
+    const char* description;  // for screen readers
   };
   FullScreenPicture(forms::Application& app, std::string name, const Look& look);
 };

@@ -105,6 +105,7 @@ void FormWindow::buildMenu(forms::MenuItem& item, QMenu* into) {
 
 void FormWindow::applyForm() {
   setWindowTitle(text(form_->Caption()));
+  setAccessibleName(text(form_->Description().empty() ? form_->Caption() : form_->Description()));
   if (!form_->Icon().empty()) setWindowIcon(Pictures::instance().icon(form_->Icon()));
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, toQColor(form_->BackColor(), palette));

@@ -40,6 +40,8 @@ class Form : public Object {
   Property<std::string> Icon{*this, {}};
   Property<Pointer> MousePointer{*this, Pointer::Default};
   Property<std::string> MouseIcon{*this, {}};
+  // What a screen reader calls the window when its caption, empty or never shown, says nothing.
+  Property<std::string> Description{*this, {}};
   // Shown or hidden; set through Application::show and hide.
   bool visible() const { return visible_; }
 

@@ -297,4 +297,20 @@ TEST_F(OnScreen, AScreenReaderHearsTheMoneyTheStakeThePointsAndTheCardsInTheTabl
   }
 }
 
+// Each window is named by its title, or, where the title is empty or never shown, by what it is.
+TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIs) {
+  w.app.load("Form1");
+  const std::pair<const char*, std::string> windows[] = {
+      {"Form2", "Twenty-One"},   {"Form1", w.table().Caption()}, {"Form3", " Prize"},
+      {"Form4", "Farewell"},     {"Form5", "Prize picture"},     {"Form6", "Prize picture"},
+      {"Form7", "Big prize"},    {"Form8", "The dealer's twenty-one"},
+  };
+  for (const auto& [form, name] : windows) {
+    SCOPED_TRACE(form);
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(w.show(form));
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(QAccessible::Name).toStdString(), name);
+  }
+}
+
 }  // namespace
