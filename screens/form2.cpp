@@ -3,8 +3,8 @@
 #include "assets/picture_list.h"
 #include "game/card.h"
 #include "platform/forms/application.h"
-#include "sound/sound_menus.h"
 #include "sound/cue_table.h"
+#include "sound/sound_menus.h"
 
 namespace screens {
 
@@ -77,7 +77,7 @@ void Form2::EnterTable() {
   // Coming back through "On program", the table is loaded already and keeps its game.
   table_.loadTable();
   sound::startMelody(forms::required(table_.tableMusic(), "table music device", "MMControl2"),
-              sound::kTableMelody);
+                     sound::kTableMelody);
   MousePointer = forms::Pointer::Custom;
   app().unload(kName);
   table_.showTable();

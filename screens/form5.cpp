@@ -3,8 +3,8 @@
 namespace screens {
 
 Form5::Form5(forms::Application& app)
-    : FullScreenPicture(app, kName,
-                        {forms::Color::fromBgr(0x00404040), "prize-tall.jpg", 14670, 18825,
-                         "Prize picture"}) {}
+    : FullScreenPicture(
+          app, kName,
+          {forms::Color::fromBgr(0x00404040), "prize-tall.jpg", 14670, 18825, "Prize picture"}) {}
 
 }  // namespace screens

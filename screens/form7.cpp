@@ -14,10 +14,9 @@ constexpr double kSpotHeight = 975;
 }  // namespace
 
 Form7::Form7(forms::Application& app)
-    : FullScreenPicture(
-          app, kName,
-          {forms::Color::system(forms::Color::Role::ButtonFace), "big-prize.jpg", 9600, 7200,
-           "Big prize"}),
+    : FullScreenPicture(app, kName,
+                        {forms::Color::system(forms::Color::Role::ButtonFace), "big-prize.jpg",
+                         9600, 7200, "Big prize"}),
       Image2(*this, "Image2") {
   Image1.MousePointer = forms::Pointer::Custom;
   Image1.MouseIcon = "red-symbol.ico";

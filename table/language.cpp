@@ -61,8 +61,8 @@ const std::array<LabelName, 5> kLabelNames{{
 
 // In the game's order of ranks and suits (ace, jack, queen, king, six to ten; diamonds, hearts,
 // spades, clubs).
-const std::array<const char*, game::kRanks> kEnglishRanks{
-    "ace", "jack", "queen", "king", "six", "seven", "eight", "nine", "ten"};
+const std::array<const char*, game::kRanks> kEnglishRanks{"ace",   "jack",  "queen", "king", "six",
+                                                          "seven", "eight", "nine",  "ten"};
 const std::array<const char*, game::kRanks> kRussianRanks{
     "туз", "валет", "дама", "король", "шестёрка", "семёрка", "восьмёрка", "девятка", "десятка"};
 const std::array<const char*, game::kSuits> kEnglishSuits{"diamonds", "hearts", "spades", "clubs"};

@@ -1,8 +1,8 @@
 #include "platform/desktop/control_views.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -69,9 +69,7 @@ class KeyButton final : public QPushButton {
 class ButtonView final : public ControlView {
  public:
   ButtonView(Binding& binding, forms::Button& button, QWidget* parent)
-      : ControlView(binding, button),
-        button_(new KeyButton(parent)),
-        tabIndex_(button.TabIndex()) {
+      : ControlView(binding, button), button_(new KeyButton(parent)), tabIndex_(button.TabIndex()) {
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {
       if (control_) binding_.app().click(*control_);
@@ -121,9 +119,11 @@ class StatusBarView final : public ControlView {
 // to the runtime.
 class PaintedWidget final : public QWidget {
  public:
-  PaintedWidget(QWidget* parent, std::function<void(QPainter&)> paint,
-                std::function<void()> click, std::function<void()> moveOver)
-      : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)),
+  PaintedWidget(QWidget* parent, std::function<void(QPainter&)> paint, std::function<void()> click,
+                std::function<void()> moveOver)
+      : QWidget(parent),
+        paint_(std::move(paint)),
+        click_(std::move(click)),
         moveOver_(std::move(moveOver)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);

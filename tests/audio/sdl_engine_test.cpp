@@ -387,9 +387,11 @@ TEST(SdlEngine, AMelodySoundsTheSameWhateverItsBatchAndStopsAtOnceWhenClosed) {
   double energy = 0;
   for (float v : reference) energy += v * v;
   ASSERT_GT(energy, 1.0) << "the melody does not sound";
-  for (auto [batch, buffer, openAnother] :
-       {std::tuple{2048, 512, false}, {2048, 300, false}, {1000, 4096, false}, {4096, 512, false},
-        {2048, 512, true}}) {
+  for (auto [batch, buffer, openAnother] : {std::tuple{2048, 512, false},
+                                            {2048, 300, false},
+                                            {1000, 4096, false},
+                                            {4096, 512, false},
+                                            {2048, 512, true}}) {
     SCOPED_TRACE(testing::Message() << "batch " << batch << ", buffer " << buffer
                                     << (openAnother ? ", another melody opened meanwhile" : ""));
     const auto out = renderOf(batch, buffer, openAnother);

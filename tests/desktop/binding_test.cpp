@@ -174,8 +174,8 @@ class KeyForms {
       Home.Caption = "Home";
       Home.Click = [this] { ++homes; };
     }
-    forms::Button Command[4]{{*this, "Command", 0}, {*this, "Command", 1}, {*this, "Command", 2},
-                             {*this, "Command", 3}};
+    forms::Button Command[4]{
+        {*this, "Command", 0}, {*this, "Command", 1}, {*this, "Command", 2}, {*this, "Command", 3}};
     forms::MenuItem File{*this, "File"};
     forms::MenuItem Home{*this, "Home", &File};
     std::vector<int> clicked;
@@ -208,8 +208,7 @@ TEST(DesktopBinding, TheKeyboardReachesEveryButtonTheMenuAndAWindowThatOnlyTakes
   auto& app = windows.app;
   auto& binding = windows.binding;
   app.registerForm("Buttons", [](auto& a) { return std::make_unique<KeyForms::Buttons>(a); });
-  app.registerForm("OnlyClicks",
-                   [](auto& a) { return std::make_unique<KeyForms::OnlyClicks>(a); });
+  app.registerForm("OnlyClicks", [](auto& a) { return std::make_unique<KeyForms::OnlyClicks>(a); });
 
   app.show("Buttons");
   auto& buttons = *app.find<KeyForms::Buttons>("Buttons");

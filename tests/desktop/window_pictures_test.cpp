@@ -283,8 +283,9 @@ TEST_F(OnScreen, AScreenReaderHearsTheMoneyTheStakeThePointsAndTheCardsInTheTabl
   const std::string points = t.Label1[1].Caption();
   ASSERT_FALSE(points.empty());
   const auto english = heard();
-  for (const std::string& name : std::vector<std::string>{
-           "Bank 100", "Your money 100", "Stake 10", "Your points " + points, "ace of hearts", "Give"}) {
+  for (const std::string& name :
+       std::vector<std::string>{"Bank 100", "Your money 100", "Stake 10", "Your points " + points,
+                                "ace of hearts", "Give"}) {
     EXPECT_TRUE(english.count(name)) << name << " in " << ::testing::PrintToString(english);
   }
 
@@ -301,9 +302,9 @@ TEST_F(OnScreen, AScreenReaderHearsTheMoneyTheStakeThePointsAndTheCardsInTheTabl
 TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIs) {
   w.app.load("Form1");
   const std::pair<const char*, std::string> windows[] = {
-      {"Form2", "Twenty-One"},   {"Form1", w.table().Caption()}, {"Form3", " Prize"},
-      {"Form4", "Farewell"},     {"Form5", "Prize picture"},     {"Form6", "Prize picture"},
-      {"Form7", "Big prize"},    {"Form8", "The dealer's twenty-one"},
+      {"Form2", "Twenty-One"}, {"Form1", w.table().Caption()},       {"Form3", " Prize"},
+      {"Form4", "Farewell"},   {"Form5", "Prize picture"},           {"Form6", "Prize picture"},
+      {"Form7", "Big prize"},  {"Form8", "The dealer's twenty-one"},
   };
   for (const auto& [form, name] : windows) {
     SCOPED_TRACE(form);
