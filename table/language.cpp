@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/picture_list.h"
 #include "game/card.h"
 #include "table/form1.h"
 
@@ -59,13 +60,9 @@ const std::array<LabelName, 5> kLabelNames{{
     {&game::Table::Label2, 2, "Stake", "Ставка"},
 }};
 
-// In the game's order of ranks and suits (ace, jack, queen, king, six to ten; diamonds, hearts,
-// spades, clubs).
-const std::array<const char*, game::kRanks> kEnglishRanks{"ace",   "jack",  "queen", "king", "six",
-                                                          "seven", "eight", "nine",  "ten"};
+// In the game's order of ranks and suits, as the English names of the card pictures have them.
 const std::array<const char*, game::kRanks> kRussianRanks{
     "туз", "валет", "дама", "король", "шестёрка", "семёрка", "восьмёрка", "девятка", "десятка"};
-const std::array<const char*, game::kSuits> kEnglishSuits{"diamonds", "hearts", "spades", "clubs"};
 const std::array<const char*, game::kSuits> kRussianSuits{"бубён", "червей", "пик", "треф"};
 
 }  // namespace
@@ -79,7 +76,8 @@ void describe(Form1& window, Language language) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
       window.table.face(rank, suit).Description =
           russian ? std::string(kRussianRanks[rank]) + " " + kRussianSuits[suit]
-                  : std::string(kEnglishRanks[rank]) + " of " + kEnglishSuits[suit];
+                  : std::string(assets::kRankNames[rank]) + " of " +
+                        std::string(assets::kSuitNames[suit]);
     }
   }
 }
