@@ -183,7 +183,8 @@ class PictureView final : public PaintedView {
     auto& picture = static_cast<forms::Picture&>(*control_);
     const int inset = picture.Border() ? 1 : 0;
     if (!picture.Image().empty()) {
-      const QPixmap& pixmap = Pictures::instance().pixmap(picture.Image());
+      const QPixmap& pixmap =
+          Pictures::instance().pixmap(picture.Image(), painter.device()->devicePixelRatioF());
       if (picture.Stretch()) {
         painter.drawPixmap(area.adjusted(inset, inset, -inset, -inset), pixmap);
       } else {

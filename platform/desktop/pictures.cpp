@@ -40,18 +40,29 @@ QString Pictures::resourcePath(const std::string& name) {
   return QStringLiteral(":/pictures/") + QString::fromStdString(name);
 }
 
-const QPixmap& Pictures::pixmap(const std::string& name) {
-  auto it = pixmaps_.find(name);
+QPixmap Pictures::load(const std::string& name, const std::string& file, int ratio) {
+  QImageReader reader(resourcePath(file));
+  QImage image = reader.read();
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
+  QPixmap pixmap = QPixmap::fromImage(image);
+  if (assets::isCardPicture(name)) {
+    const auto& key = assets::kCardCornerKey;
+    pixmap.setMask(QBitmap::fromImage(
+        image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor)));
+  }
+  return pixmap;
+}
+
+const QPixmap& Pictures::pixmap(const std::string& name, qreal devicePixelRatio) {
+  // Even at 1.25 or 1.5 the double-size copy scaled down looks better than the picture scaled up.
+  const bool sharp = devicePixelRatio > 1;
+  const std::string key = sharp ? assets::sharpCopy(name) : name;
+  auto it = pixmaps_.find(key);
   if (it == pixmaps_.end()) {
-    QImageReader reader(resourcePath(name));
-    const QImage image = reader.read();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (assets::isCardPicture(name) && !image.isNull()) {
-      const auto& key = assets::kCardCornerKey;
-      pixmap.setMask(QBitmap::fromImage(
-          image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor)));
-    }
-    it = pixmaps_.emplace(name, pixmap).first;
+    QPixmap pixmap = load(name, key, sharp ? 2 : 1);
+    if (pixmap.isNull() && sharp) pixmap = this->pixmap(name);
+    it = pixmaps_.emplace(key, pixmap).first;
   }
   return it->second;
 }

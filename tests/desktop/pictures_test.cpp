@@ -127,4 +127,45 @@ TEST(Pictures, ThePointingHandPointsWithItsFingerTip) {
   EXPECT_EQ(watch.pixmap().size(), QSize(32, 32));
 }
 
+// A high-DPI screen draws every picture from its double-size copy, at the picture's own size in
+// points; a card's copy is clear in its corners as the card is. Icons have no copy and fall back.
+TEST(Pictures, AScreenOfTwoPixelsPerPointGetsTheDoubleSizeCopyAtTheSameSize) {
+  int argc = 1;
+  char name[] = "pictures_test";
+  char* argv[] = {name, nullptr};
+  QApplication qt(argc, argv);
+  std::vector<std::pair<std::string, QSize>> all;
+  for (const auto& p : assets::kOtherPictures) {
+    if (p.name.ends_with(".jpg") || p.name.ends_with(".bmp")) {
+      all.push_back({std::string(p.name), QSize(p.width, p.height)});
+    }
+  }
+  const QSize card(assets::kCardWidth, assets::kCardHeight);
+  for (auto back : assets::kBackPictures) all.push_back({std::string(back), card});
+  for (int rank = 0; rank < 9; ++rank) {
+    for (int suit = 0; suit < 4; ++suit) all.push_back({assets::cardPicture(rank, suit), card});
+  }
+
+  auto& pictures = desktop::Pictures::instance();
+  for (const auto& [picture, listed] : all) {
+    SCOPED_TRACE(picture);
+    const QPixmap& plain = pictures.pixmap(picture, 1);
+    const QPixmap& sharp = pictures.pixmap(picture, 2);
+    EXPECT_EQ(plain.size(), listed);
+    EXPECT_EQ(plain.devicePixelRatio(), 1);
+    EXPECT_EQ(sharp.size(), listed * 2);
+    EXPECT_EQ(sharp.deviceIndependentSize().toSize(), listed);
+    EXPECT_EQ(&pictures.pixmap(picture, 1.5), &sharp);
+    if (assets::isCardPicture(picture)) {
+      const QImage image = sharp.toImage();
+      EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+      EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+      EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
+  }
+  const QPixmap& icon = pictures.pixmap("table.ico", 2);
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.cacheKey(), pictures.pixmap("table.ico", 1).cacheKey());
+}
+
 }  // namespace

@@ -211,16 +211,24 @@ TEST_F(OnScreen, WindowsSetToBeCentredSitInTheMiddleOfTheScreen) {
   expectFullScreen("Form6", {"Image1"});
 }
 
+// Also run at QT_SCALE_FACTOR=2, where the card must come from its double-size copy pixel for
+// pixel rather than from the plain picture scaled up.
 TEST_F(OnScreen, TheAceOfHeartsShowsWhereThePlayersFirstCardLands) {
   w.random.deal({cards::ace(cards::H), cards::pip(6, cards::C)});
   w.show("Form1");
   w.app.click(w.table().table.Command1);
   const QImage shot =
       w.settle("Form1")->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage ace = QImage(":/pictures/card-ace-hearts.bmp").convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(ace.size(), QSize(71, 96));
+  const int ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                        ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+                        : 1;
+  ASSERT_EQ(shot.devicePixelRatio(), ratio);
+  const QImage ace = QImage(ratio == 1 ? QStringLiteral(":/pictures/card-ace-hearts.bmp")
+                                       : QStringLiteral(":/pictures/card-ace-hearts@2x.png"))
+                         .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(ace.size(), QSize(71, 96) * ratio);
   // The first card lands at 360, 1920 twips; outside its rounded corners it is all card.
-  const QPoint at(24, 128);
+  const QPoint at = QPoint(24, 128) * ratio;
   int compared = 0;
   int differing = 0;
   for (int y = 0; y < ace.height(); ++y) {
@@ -230,7 +238,7 @@ TEST_F(OnScreen, TheAceOfHeartsShowsWhereThePlayersFirstCardLands) {
       if (shot.pixel(at + QPoint(x, y)) != ace.pixel(x, y)) ++differing;
     }
   }
-  EXPECT_GT(compared, 71 * 96 - 50);
+  EXPECT_GT(compared, (71 * 96 - 50) * ratio * ratio);
   EXPECT_EQ(differing, 0);
 }
 

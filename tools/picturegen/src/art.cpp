@@ -166,9 +166,29 @@ double smoothStep(double edge0, double edge1, double value)
     return fade(clamp01((value - edge0) / (edge1 - edge0)));
 }
 
+namespace {
+int ratio = 1;
+}
+
+void setPixelRatio(int value)
+{
+    ratio = value;
+}
+
+int pixelRatio()
+{
+    return ratio;
+}
+
+QRectF logicalRect(const QImage& image)
+{
+    return QRectF(QPointF(0, 0), image.deviceIndependentSize());
+}
+
 QImage newImage(int width, int height, const QColor& fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * ratio, height * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
 }
@@ -280,8 +300,8 @@ void paintGrain(QImage& image, double strength, std::uint32_t seed, double scale
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             // Noise stretched sideways reads as short, flat brush strokes.
-            const double u = (x + y * 0.2) / (scale * 3);
-            const double v = (y - x * 0.1) / scale;
+            const double u = (logical(x) + logical(y) * 0.2) / (scale * 3);
+            const double v = (logical(y) - logical(x) * 0.1) / scale;
             const double n = fractalNoise(u, v, 3, seed) - 0.5;
             const double factor = 1 + n * strength;
             const QRgb pixel = line[x];

@@ -52,6 +52,24 @@ QColor shade(const QColor& colour, double factor); // < 1 darker, > 1 lighter
 double clamp01(double value);
 double smoothStep(double edge0, double edge1, double value);
 
+// Sharper copies for high-DPI screens are the same drawing on a canvas this many times larger;
+// painters on it still work in the listed picture's pixels. 1 draws the listed pictures.
+void setPixelRatio(int ratio);
+int pixelRatio();
+// Where a canvas pixel's centre lies in the listed picture's pixels: the pixel itself at ratio 1.
+inline double logical(int canvasPixel)
+{
+    return (canvasPixel + 0.5) / pixelRatio() - 0.5;
+}
+// The listed picture's pixel a canvas pixel falls in, for patterns drawn pixel by pixel.
+inline int logicalPixel(int canvasPixel)
+{
+    return canvasPixel / pixelRatio();
+}
+// The picture's size in its listed pixels, whatever the canvas.
+QRectF logicalRect(const QImage& image);
+
+// A canvas of the listed size times the pixel ratio.
 QImage newImage(int width, int height, const QColor& fill = Qt::white);
 void antialiased(QPainter& painter);
 

@@ -94,7 +94,8 @@ QImage blankCard(const QColor& face)
 // pixel becomes the key, which the game shows as clear.
 QImage clearCorners(QImage image)
 {
-    QImage coverage(kCardWidth, kCardHeight, QImage::Format_Alpha8);
+    QImage coverage(image.size(), QImage::Format_Alpha8);
+    coverage.setDevicePixelRatio(image.devicePixelRatio());
     coverage.fill(0);
     {
         QPainter painter(&coverage);
@@ -103,8 +104,8 @@ QImage clearCorners(QImage image)
         card.addRoundedRect(QRectF(0, 0, kCardWidth, kCardHeight), 5.5, 5.5);
         painter.fillPath(card, Qt::black);
     }
-    for (int y = 0; y < kCardHeight; ++y) {
-        for (int x = 0; x < kCardWidth; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(coverage.pixel(x, y)) < 128)
                 image.setPixelColor(x, y, kCornerKey);
             else if (image.pixelColor(x, y).rgb() == kCornerKey.rgb())
@@ -651,10 +652,11 @@ QImage drawCourtCard(Rank rank, Suit suit)
         painter.drawRect(frame);
     }
     // The lower half is the upper half turned about the centre, pixel for pixel.
-    const int half = kCardHeight / 2;
-    for (int y = half; y < kCardHeight; ++y)
-        for (int x = 0; x < kCardWidth; ++x)
-            image.setPixel(x, y, image.pixel(kCardWidth - 1 - x, kCardHeight - 1 - y));
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = height / 2; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, image.pixel(width - 1 - x, height - 1 - y));
     return clearCorners(image);
 }
 
@@ -663,10 +665,10 @@ QImage drawSquareGradientBack(const QColor& light, const QColor& dark, bool diag
     QImage image = blankCard(Qt::white);
     const QRectF field(4, 4, kCardWidth - 8, kCardHeight - 8);
     QImage fill = newImage(kCardWidth, kCardHeight, Qt::white);
-    for (int y = 0; y < kCardHeight; ++y) {
-        for (int x = 0; x < kCardWidth; ++x) {
-            const double u = (x + 0.5 - field.left()) / field.width();
-            const double v = (y + 0.5 - field.top()) / field.height();
+    for (int y = 0; y < fill.height(); ++y) {
+        for (int x = 0; x < fill.width(); ++x) {
+            const double u = (logical(x) + 0.5 - field.left()) / field.width();
+            const double v = (logical(y) + 0.5 - field.top()) / field.height();
             double t;
             if (diagonal) {
                 t = (u + v) / 2;

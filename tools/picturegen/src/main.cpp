@@ -1,6 +1,7 @@
 // Writes every picture of the game into one folder. Everything is drawn by this program, seeded
 // and free of time stamps, so running it again gives the same bytes.
 
+#include "art.h"
 #include "imageio.h"
 #include "pictures.h"
 
@@ -24,17 +25,33 @@ struct Picture {
     std::function<QByteArray()> encode;
 };
 
-std::vector<Picture> allPictures()
+// The name of a picture's double-resolution copy: "card-ace-hearts.bmp" draws twice as large
+// into "card-ace-hearts@2x.png". Bitmaps go to PNG there, which is as exact and far smaller.
+QString sharpCopyName(const QString& name, int ratio)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString extension = name.mid(dot) == ".bmp" ? ".png" : name.mid(dot);
+    return name.left(dot) + QString("@%1x").arg(ratio) + extension;
+}
+
+// At a pixel ratio above 1 only the pictures drawn on windows, under their copies' names: icons
+// and the pointer already carry the sizes the desktop asks for.
+std::vector<Picture> allPictures(int ratio)
 {
     std::vector<Picture> pictures;
     const auto bmp = [&](const QString& name, std::function<QImage()> draw) {
-        pictures.push_back({name, [draw] { return encodeBmp24(draw()); }});
+        if (ratio == 1)
+            pictures.push_back({name, [draw] { return encodeBmp24(draw()); }});
+        else
+            pictures.push_back({sharpCopyName(name, ratio), [draw] { return encodePng(draw()); }});
     };
     const auto jpeg = [&](const QString& name, bool progressive, std::function<QImage()> draw) {
-        pictures.push_back({name, [draw, progressive] { return encodeJpeg(draw(), progressive); }});
+        pictures.push_back({ratio == 1 ? name : sharpCopyName(name, ratio),
+                            [draw, progressive] { return encodeJpeg(draw(), progressive); }});
     };
     const auto ico = [&](const QString& name, std::function<std::vector<IconImage>()> draw) {
-        pictures.push_back({name, [draw] { return encodeIco(draw()); }});
+        if (ratio == 1)
+            pictures.push_back({name, [draw] { return encodeIco(draw()); }});
     };
 
     const std::array<std::pair<Rank, const char*>, 9> ranks = {{
@@ -77,7 +94,8 @@ std::vector<Picture> allPictures()
         return std::vector<IconImage>{{drawRevolverIcon(16), 4}, {drawRevolverIcon(32), 4},
                                       {drawRevolverIcon(16), 8}, {drawRevolverIcon(32), 8}};
     });
-    pictures.push_back({"hand.cur", [] { return encodeCur(drawHandCursor(), QPoint(5, 2)); }});
+    if (ratio == 1)
+        pictures.push_back({"hand.cur", [] { return encodeCur(drawHandCursor(), QPoint(5, 2)); }});
 
     bmp("title.bmp", drawTitle);
     ico("title.ico", [] { return std::vector<IconImage>{{drawArrowsIcon(), 4}}; });
@@ -119,14 +137,21 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QStringList arguments = app.arguments();
-    const bool iconsOnly = arguments.size() > 1 && arguments[1] == "--desktop-icons";
-    const QStringList rest = arguments.mid(iconsOnly ? 2 : 1);
-    if (rest.isEmpty()) {
-        std::cerr << "usage: picturegen OUTPUT_DIR [FILE_NAME...]\n"
+    QStringList rest = app.arguments().mid(1);
+    const bool iconsOnly = !rest.isEmpty() && rest[0] == "--desktop-icons";
+    if (iconsOnly)
+        rest.removeFirst();
+    int ratio = 1;
+    if (!iconsOnly && rest.size() > 1 && rest[0] == "--pixel-ratio") {
+        ratio = rest[1].toInt();
+        rest = rest.mid(2);
+    }
+    if (rest.isEmpty() || ratio < 1 || ratio > 4) {
+        std::cerr << "usage: picturegen [--pixel-ratio N] OUTPUT_DIR [FILE_NAME...]\n"
                      "       picturegen --desktop-icons OUTPUT_DIR [FILE_NAME...]\n";
         return 2;
     }
+    setPixelRatio(ratio);
     const QDir outputDir(rest[0]);
     if (!outputDir.exists() && !QDir().mkpath(outputDir.path())) {
         std::cerr << "cannot create " << outputDir.path().toStdString() << '\n';
@@ -136,7 +161,7 @@ int main(int argc, char* argv[])
     const QStringList only = rest.mid(1);
 
     try {
-        const std::vector<Picture> pictures = iconsOnly ? desktopIcons() : allPictures();
+        const std::vector<Picture> pictures = iconsOnly ? desktopIcons() : allPictures(ratio);
         for (const QString& name : only) {
             if (std::none_of(pictures.begin(), pictures.end(),
                              [&](const Picture& picture) { return picture.fileName == name; }))

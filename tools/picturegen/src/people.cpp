@@ -48,7 +48,7 @@ void drawPosedPortrait(QPainter& target, const QRectF& field)
     {
         QPainter painter(&image);
         antialiased(painter);
-        painter.scale(image.width() / 100.0, image.height() / 140.0);
+        painter.scale(logicalRect(image).width() / 100.0, logicalRect(image).height() / 140.0);
         painter.setPen(Qt::NoPen);
 
         // Studio backdrop, lit behind the sitter's head.
@@ -179,8 +179,9 @@ void drawPosedPortrait(QPainter& target, const QRectF& field)
         painter.drawEllipse(QPointF(50, 128), 7, 4.5);
     }
     ageLikeAPhotograph(image, 0x5eed01);
-    const QImage small = image.scaled(int(field.width()), int(field.height()),
-                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = image.scaled(int(field.width()) * pixelRatio(), int(field.height()) * pixelRatio(),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(pixelRatio());
     target.drawImage(field.topLeft(), small);
     // A thin dark line, as where a print meets its mount.
     target.setPen(QPen(QColor(60, 44, 36), 1));

@@ -472,16 +472,20 @@ QImage drawPrizeWide()
     constexpr int kHeight = 768;
     QImage image = newImage(kWidth, kHeight);
     // A vault wall of rough stone blocks.
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int row = y / 64;
-        for (int x = 0; x < kWidth; ++x) {
+        const int py = logicalPixel(y);
+        const int row = py / 64;
+        for (int x = 0; x < image.width(); ++x) {
+            const int px = logicalPixel(x);
             const int offset = row % 2 ? 60 : 0;
-            const int bx = (x + offset) % 120;
-            const int by = y % 64;
+            const int bx = (px + offset) % 120;
+            const int by = py % 64;
             const double mortar = (bx < 4 || by < 4) ? 0.55 : 1.0;
-            const double stone = 0.75 + 0.5 * fractalNoise(x / 40.0, y / 40.0, 4, 81);
-            const double tint = 0.9 + 0.2 * valueNoise((x + offset) / 120.0 + row * 7.3, row, 82);
+            const double stone =
+                0.75 + 0.5 * fractalNoise(logical(x) / 40.0, logical(y) / 40.0, 4, 81);
+            const double tint =
+                0.9 + 0.2 * valueNoise((px + offset) / 120.0 + row * 7.3, row, 82);
             const double light = mortar * stone * tint;
             line[x] = qRgb(std::clamp(int(70 * light), 0, 255), std::clamp(int(54 * light), 0, 255),
                            std::clamp(int(44 * light), 0, 255));

@@ -61,12 +61,13 @@ QPainterPath ridge(double width, double baseY, double height, double roughness,
 void cloudBand(QImage& image, double top, double bottom, const QColor& colour, double density,
                std::uint32_t seed)
 {
-    for (int y = int(top); y < int(bottom) && y < image.height(); ++y) {
+    const int ratio = pixelRatio();
+    for (int y = int(top * ratio); y < int(bottom * ratio) && y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double across = (y - top) / (bottom - top);
+        const double across = (logical(y) - top) / (bottom - top);
         const double envelope = std::sin(across * kPi);
         for (int x = 0; x < image.width(); ++x) {
-            const double n = fractalNoise(x / 120.0, y / 22.0, 5, seed);
+            const double n = fractalNoise(logical(x) / 120.0, logical(y) / 22.0, 5, seed);
             const double amount = smoothStep(1 - density, 1 - density + 0.25, n) * envelope;
             if (amount <= 0)
                 continue;
@@ -79,10 +80,10 @@ void cloudBand(QImage& image, double top, double bottom, const QColor& colour, d
 void fillVertical(QImage& image, const QList<QPair<double, QColor>>& stops)
 {
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, image.height());
+    QLinearGradient gradient(0, 0, 0, logicalRect(image).height());
     for (const auto& [at, colour] : stops)
         gradient.setColorAt(at, colour);
-    painter.fillRect(image.rect(), gradient);
+    painter.fillRect(logicalRect(image), gradient);
 }
 
 QPainterPath warriorWithSword()
@@ -286,12 +287,17 @@ QImage drawTableCloth()
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double dye = (fractalNoise(x / 160.0, y / 160.0, 4, 11) - 0.5) * 0.16;
-            const double fuzz = (fractalNoise(x / 3.0, y / 3.0, 2, 12) - 0.5) * 0.14;
-            const double twill = ((x + y) % 4 < 2 ? 0.035 : -0.035) + ((x - y) & 1 ? 0.012 : 0);
+            const double lx = logical(x);
+            const double ly = logical(y);
+            const int px = logicalPixel(x);
+            const int py = logicalPixel(y);
+            const double dye = (fractalNoise(lx / 160.0, ly / 160.0, 4, 11) - 0.5) * 0.16;
+            const double fuzz = (fractalNoise(lx / 3.0, ly / 3.0, 2, 12) - 0.5) * 0.14;
+            const double twill =
+                ((px + py) % 4 < 2 ? 0.035 : -0.035) + ((px - py) & 1 ? 0.012 : 0);
             const double fleck = (rng.uniform() - 0.5) * 0.08;
-            const double dx = (x - 386.0) / 386.0;
-            const double dy = (y - 232.0) / 232.0;
+            const double dx = (lx - 386.0) / 386.0;
+            const double dy = (ly - 232.0) / 232.0;
             const double light = 1 + dye + fuzz + twill + fleck -
                                  0.16 * smoothStep(0.4, 2.0, dx * dx + dy * dy);
             line[x] = qRgb(std::clamp(int(base.red() * light), 0, 255),
@@ -312,7 +318,7 @@ QImage drawTableBands()
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             // Distance along the diagonal, with edges softened over a pixel and a half.
-            const double along = (x + y) / std::numbers::sqrt2;
+            const double along = (logical(x) + logical(y)) / std::numbers::sqrt2;
             const double phase = std::fmod(along, kPeriod / std::numbers::sqrt2);
             const double half = kPeriod / std::numbers::sqrt2 / 2;
             const double edge = std::min({std::abs(phase - half), phase, half * 2 - phase});
@@ -321,7 +327,7 @@ QImage drawTableBands()
             QColor colour = mix(dark, light, t);
             // A faint sheen across each light band, like satin.
             const double inBand = phase < half ? std::sin(phase / half * kPi) : 0;
-            colour = shade(colour, 1 + 0.08 * inBand - 0.1 * (y / 277.0));
+            colour = shade(colour, 1 + 0.08 * inBand - 0.1 * (logical(y) / 277.0));
             line[x] = colour.rgb();
         }
     }
@@ -330,12 +336,13 @@ QImage drawTableBands()
     constexpr double kStretch = 556.0 / 628.0;
     const double selvedge = (kPointsColumnLeft - 14) * kStretch;
     QPainter painter(&image);
-    QLinearGradient navy(0, 0, 0, image.height());
+    const QRectF whole = logicalRect(image);
+    QLinearGradient navy(0, 0, 0, whole.height());
     navy.setColorAt(0, QColor(16, 30, 88));
     navy.setColorAt(1, QColor(10, 20, 66));
-    painter.fillRect(QRectF(selvedge, 0, image.width() - selvedge, image.height()), navy);
-    painter.fillRect(QRectF(selvedge, 0, 2, image.height()), light);
-    painter.fillRect(QRectF(selvedge + 4, 0, 1, image.height()), QColor(92, 156, 226, 140));
+    painter.fillRect(QRectF(selvedge, 0, whole.width() - selvedge, whole.height()), navy);
+    painter.fillRect(QRectF(selvedge, 0, 2, whole.height()), light);
+    painter.fillRect(QRectF(selvedge + 4, 0, 1, whole.height()), QColor(92, 156, 226, 140));
     return image;
 }
 
