@@ -3,22 +3,87 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace audio {
 
 namespace {
 
 #ifdef _WIN32
 constexpr const char* kSeparators = ";";
+
+// Candidates are UTF-8, as FluidSynth takes file names on Windows; the ANSI code page would lose
+// a Cyrillic user name in the program's folder.
+std::string utf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size,
+                      nullptr, nullptr);
+  return narrow;
+}
+
+std::filesystem::path pathOf(const std::string& candidate) {
+  return std::filesystem::path(std::u8string(candidate.begin(), candidate.end()));
+}
+
+std::string environment(const wchar_t* name) {
+  const wchar_t* value = _wgetenv(name);
+  return value ? utf8(value) : std::string();
+}
+
+std::string programFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return utf8(std::filesystem::path(path).parent_path().wstring());
+}
+
+// Windows carries no SF2 of its own: first the one shipped beside the program, then Windows' own
+// General MIDI set, which FluidSynth reads when it is built with libinstpatch.
+std::vector<std::string> usualPlaces() {
+  std::vector<std::string> places;
+  if (const std::string program = programFolder(); !program.empty()) {
+    places.push_back(program + "\\" + kShippedSoundfont);
+  }
+  if (const std::string windows = environment(L"SystemRoot"); !windows.empty()) {
+    places.push_back(windows + "\\System32\\drivers\\gm.dls");
+  }
+  return places;
+}
 #else
 constexpr const char* kSeparators = ";:";
+
+std::filesystem::path pathOf(const std::string& candidate) { return candidate; }
+
+std::vector<std::string> usualPlaces() {
+  return {
+      "/usr/share/sounds/sf2/default-GM.sf2",        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+      "/usr/share/sounds/sf2/FluidR3_GM.sf2",        "/usr/share/soundfonts/default.sf2",
+      "/usr/share/soundfonts/FluidR3_GM.sf2",        "/usr/share/sounds/sf3/default-GM.sf3",
+      "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/local/share/soundfonts/default.sf2",
+  };
+}
 #endif
 
-const char* const kUsualPlaces[] = {
-    "/usr/share/sounds/sf2/default-GM.sf2",        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",        "/usr/share/soundfonts/default.sf2",
-    "/usr/share/soundfonts/FluidR3_GM.sf2",        "/usr/share/sounds/sf3/default-GM.sf3",
-    "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/local/share/soundfonts/default.sf2",
-};
+std::string namedSoundfonts() {
+#ifdef _WIN32
+  return environment(L"SDL_SOUNDFONTS");
+#else
+  const char* named = std::getenv("SDL_SOUNDFONTS");
+  return named ? named : "";
+#endif
+}
 
 }  // namespace
 
@@ -31,17 +96,19 @@ std::vector<std::string> soundfontCandidates(const char* named) {
     if (end > begin) candidates.push_back(list.substr(begin, end - begin));
     begin = end + 1;
   }
-  candidates.insert(candidates.end(), std::begin(kUsualPlaces), std::end(kUsualPlaces));
+  const auto usual = usualPlaces();
+  candidates.insert(candidates.end(), usual.begin(), usual.end());
   return candidates;
 }
 
 std::string findSoundfont(const std::vector<std::string>& candidates) {
   const auto& tried =
-      candidates.empty() ? soundfontCandidates(std::getenv("SDL_SOUNDFONTS")) : candidates;
-  for (const std::string& path : tried) {
+      candidates.empty() ? soundfontCandidates(namedSoundfonts().c_str()) : candidates;
+  for (const std::string& candidate : tried) {
+    const auto path = pathOf(candidate);
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0) {
-      return path;
+      return candidate;
     }
   }
   return {};

@@ -15,6 +15,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "platform/forms/twips.h"
 
@@ -23,7 +26,11 @@ namespace desktop {
 DesktopServices::DesktopServices(QString applicationTitle, QString lockName)
     : title_(std::move(applicationTitle)), lockName_(std::move(lockName)) {}
 
-DesktopServices::~DesktopServices() = default;
+DesktopServices::~DesktopServices() {
+#ifdef Q_OS_WIN
+  if (copyMutex_) CloseHandle(copyMutex_);
+#endif
+}
 
 void DesktopServices::messageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, title_, QString::fromStdString(text), QMessageBox::Ok);
@@ -47,6 +54,24 @@ double DesktopServices::screenHeightTwips() {
   return screen ? screen->geometry().height() * forms::kTwipsPerPixel : 0;
 }
 
+#ifdef Q_OS_WIN
+// A mutex named in the user's session rather than a lock file: Windows frees it with the process
+// that made it, so a copy that was killed holds nobody out, and no file of ours can be planted
+// or left behind.
+bool DesktopServices::anotherCopyRunning() {
+  if (copyMutex_) return false;  // the copy that holds it is this one
+  const std::wstring name = L"Local\\" + lockName_.toStdWString();
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+  // Denied: it exists, so a live process holds it, one that runs with other rights (elevated).
+  if (!mutex) return GetLastError() == ERROR_ACCESS_DENIED;
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return true;
+  }
+  copyMutex_ = mutex;
+  return false;
+}
+#else
 namespace {
 
 // The user's private runtime directory; without a usable one, a folder in the user's own cache,
@@ -101,5 +126,6 @@ bool DesktopServices::anotherCopyRunning() {
   locked_ = lock_->tryLock(0);
   return !locked_ && lock_->error() == QLockFile::LockFailedError && heldByACopyHere(*lock_);
 }
+#endif
 
 }  // namespace desktop

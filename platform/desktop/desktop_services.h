@@ -11,7 +11,8 @@ namespace desktop {
 
 class DesktopServices final : public forms::Services {
  public:
-  // lockName: the per-user lock that tells a second copy of the program apart.
+  // lockName: the per-user lock (on Windows, the name of a mutex of the user's session) that
+  // tells a second copy of the program apart.
   explicit DesktopServices(QString applicationTitle, QString lockName = "twentyone.lock");
   ~DesktopServices() override;
 
@@ -24,8 +25,12 @@ class DesktopServices final : public forms::Services {
  private:
   QString title_;
   QString lockName_;
+#ifdef Q_OS_WIN
+  void* copyMutex_ = nullptr;  // the HANDLE of the named mutex, while this copy holds it
+#else
   std::unique_ptr<QLockFile> lock_;
   bool locked_ = false;
+#endif
 };
 
 }  // namespace desktop

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace desktop {
@@ -21,7 +23,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
   const auto cookie =
       xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+  const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return found;
 }
@@ -44,6 +46,9 @@ void keepCaptionEmpty(QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                       0, nullptr);
   xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+  // The title bar, the taskbar and Alt+Tab all read the native window's text.
+  SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
 #endif
 }
 

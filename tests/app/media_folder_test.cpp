@@ -61,9 +61,11 @@ TEST_F(MediaFolder, AFolderWithoutMediaPlaysTheInstalledSetAndAPlayersOwnSetStay
   }
 }
 
-#ifndef _WIN32
 // A player's file is looked at, never opened here: a FIFO would block an open for ever.
 TEST_F(MediaFolder, ABrokenLinkOrAFifoCountsAsThePlayersOwnWithoutBeingOpened) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder holds no FIFOs, and links there need the right to make them";
+#else
   const fs::path installed = folder("installed", {"0.mid"});
   const fs::path dangling = folder("dangling", {});
   fs::create_symlink(top / "missing.mid", dangling / "0.mid");
@@ -71,8 +73,8 @@ TEST_F(MediaFolder, ABrokenLinkOrAFifoCountsAsThePlayersOwnWithoutBeingOpened) {
   ASSERT_EQ(::mkfifo((fifo / "1.wav").c_str(), 0600), 0);
   EXPECT_FALSE(app::mediaFolderToEnter(dangling, installed));
   EXPECT_FALSE(app::mediaFolderToEnter(fifo, installed));
-}
 #endif
+}
 
 TEST(InstalledMediaFolder, LiesInTheSharedDataBesideTheProgram) {
   EXPECT_EQ(app::installedMediaFolder("/usr/bin").lexically_normal(),

@@ -5,11 +5,30 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
 // Small media files written by the tests themselves.
 namespace media_files {
+
+// A folder of the test's own under the temporary folder, removed with everything in it.
+class Folder {
+ public:
+  explicit Folder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() /
+              ("twentyone-" + name + "-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~Folder() { std::filesystem::remove_all(path_); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 inline void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -51,7 +70,7 @@ inline std::vector<std::uint8_t> wav(double seconds, double frequency, double am
   for (char c : std::string("data")) b.push_back(c);
   put32(b, frames * 2);
   for (unsigned i = 0; i < frames; ++i) {
-    const double v = amplitude * std::sin(2 * M_PI * frequency * i / 44100.0);
+    const double v = amplitude * std::sin(2 * std::numbers::pi * frequency * i / 44100.0);
     put16(b, static_cast<unsigned>(static_cast<int>(std::lround(v * 32767)) & 0xFFFF));
   }
   return b;

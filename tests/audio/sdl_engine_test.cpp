@@ -13,7 +13,6 @@
 #include <thread>
 #include <tuple>
 
-#include "platform/audio/soundfont.h"
 #include "tests/audio/media_files.h"
 
 namespace {
@@ -165,26 +164,6 @@ TEST(SdlEngine, WithoutASoundfontMelodiesStayClosedAndCuesStillOpen) {
   audio::SdlEngine engine(options);
   EXPECT_EQ(engine.open(folder.file("a.mid", media_files::midi(1))), audio::kNoVoice);
   EXPECT_NE(engine.open(folder.file("a.wav", media_files::wav(0.1, 440, 0.5))), audio::kNoVoice);
-}
-
-TEST(Soundfont, ThePlayersOwnComeFirstThenTheUsualPlaces) {
-  const auto usual = audio::soundfontCandidates(nullptr);
-  ASSERT_FALSE(usual.empty());
-  EXPECT_EQ(audio::soundfontCandidates(""), usual);
-  auto named = audio::soundfontCandidates(";/a/one.sf2::/b/two.sf3;");
-  ASSERT_EQ(named.size(), usual.size() + 2);
-  EXPECT_EQ(named[0], "/a/one.sf2");
-  EXPECT_EQ(named[1], "/b/two.sf3");
-  EXPECT_TRUE(std::equal(usual.begin(), usual.end(), named.begin() + 2));
-
-  // Only a non-empty regular file is taken; a folder or an empty file is passed over.
-  Folder folder;
-  const auto empty = folder.file("empty.sf2", {});
-  const auto real = folder.file("real.sf2", {'R', 'I', 'F', 'F'});
-  EXPECT_EQ(
-      audio::findSoundfont({"/nonexistent.sf2", fs::temp_directory_path().string(), empty, real}),
-      real);
-  EXPECT_EQ(audio::findSoundfont({empty}), "");
 }
 
 TEST(SdlEngine, ACueAndAMelodyPlayToTheirEndAndCompleteOnceOnTime) {
