@@ -1,9 +1,9 @@
 #include "screens/form3.h"
 
 #include "platform/forms/application.h"
-#include "sound/cue_table.h"
 #include "screens/centring.h"
 #include "screens/form5.h"
+#include "sound/cue_table.h"
 #include "sound/sound_menus.h"
 
 namespace screens {
@@ -43,6 +43,7 @@ Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Image2.MousePointer = forms::Pointer::Custom;
   Image2.MouseIcon = "battery.ico";
   Image1.Image = "prize.jpg";
+  Image1.Description = "Prize picture";
   Image1.place(0, 0, kWidth, kHeight);
   Image1.MousePointer = forms::Pointer::Custom;
   Image1.MouseIcon = "red-symbol.ico";

@@ -34,8 +34,10 @@ Form4::Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   MousePointer = forms::Pointer::Custom;
 
   Image2.Image = kWatch;
+  Image2.Description = "watch";
   Image2.place(kWatchLeft, kWatchTop, kWatchSide, kWatchSide);
   Image1.Image = "farewell.jpg";
+  Image1.Description = Description();
   Image1.Border = true;
   Image1.place(0, 0, kWidth, kHeight);
   setStackingFrontToBack({&Image2, &Image1});

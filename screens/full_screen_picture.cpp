@@ -14,6 +14,7 @@ FullScreenPicture::FullScreenPicture(forms::Application& app, std::string name, 
   BackColor = look.background;
   Description = look.description;
   Image1.Image = look.picture;
+  Image1.Description = look.description;
   Image1.Width = look.width;
   Image1.Height = look.height;
   Image1.Click = [this] { Image1_Click(); };

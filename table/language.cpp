@@ -80,6 +80,16 @@ void describe(Form1& window, Language language) {
                         std::string(assets::kSuitNames[suit]);
     }
   }
+  for (int design = 0; design < game::kBackDesigns; ++design) {
+    auto& backs = window.table.design(design);
+    for (std::size_t slot = 0; slot < backs.size(); ++slot) {
+      backs[slot].Description = russian ? "карта рубашкой вверх" : "card face down";
+    }
+  }
+  for (forms::Picture* surface :
+       {&window.Image4, &window.Image11, &window.Image9, &window.Image17}) {
+    surface->Description = russian ? "стол" : "table";
+  }
 }
 
 void switchLanguage(Form1& window, Language language) {

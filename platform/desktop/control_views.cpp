@@ -1,5 +1,6 @@
 #include "platform/desktop/control_views.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,7 +117,7 @@ class StatusBarView final : public ControlView {
 };
 
 // A control the binding draws itself (a picture or a shape); it passes clicks and pointer moves
-// to the runtime.
+// to the runtime. Screen readers take it for a picture rather than an empty panel.
 class PaintedWidget final : public QWidget {
  public:
   PaintedWidget(QWidget* parent, std::function<void(QPainter&)> paint, std::function<void()> click,
@@ -151,10 +152,17 @@ class PaintedWidget final : public QWidget {
   bool pressed_ = false;
 };
 
+QAccessibleInterface* accessiblePicture(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<PaintedWidget*>(object);
+  return widget ? new QAccessibleWidget(widget, QAccessible::Graphic) : nullptr;
+}
+
 class PaintedView : public ControlView {
  protected:
   PaintedView(Binding& binding, forms::Control& control, QWidget* parent)
       : ControlView(binding, control) {
+    static const bool registered = (QAccessible::installFactory(accessiblePicture), true);
+    (void)registered;
     widget_ = new PaintedWidget(
         parent,
         [this](QPainter& painter) {
