@@ -31,6 +31,12 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 // A menu caption is shown as written; an ampersand is not a mnemonic here.
 QString menuText(const std::string& s) { return text(s).replace('&', QLatin1String("&&")); }
 
+// A Wayland compositor places every window itself and ignores a position asked for; a window
+// covers the screen there only in the full-screen state.
+bool compositorPlacesWindows() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Binding& binding, forms::Form& form)
@@ -161,13 +167,18 @@ void FormWindow::sync(forms::Object& object) {
 void FormWindow::showForm() {
   if (!form_) return;
   if (form_->State() == forms::WindowState::Maximized) {
-    // Placed over the whole screen by hand: window managers may refuse a tool window the
-    // full-screen state.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    if (compositorPlacesWindows()) {
+      setWindowState(windowState() | Qt::WindowFullScreen);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      // Placed over the whole screen by hand: X11 window managers may refuse a tool window the
+      // full-screen state.
+      setGeometry(screen->geometry());
+    }
   } else {
     if (!placed_) {
       adjustSize();
-      if (form_->StartUpPosition() == forms::StartPosition::CenterScreen) {
+      if (form_->StartUpPosition() == forms::StartPosition::CenterScreen &&
+          !compositorPlacesWindows()) {
         centreOnScreen();
         // Once framed, centred again with the frame: title bar and border included.
         winId();
