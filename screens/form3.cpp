@@ -42,6 +42,8 @@ Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Image2.place(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
   Image2.MousePointer = forms::Pointer::Custom;
   Image2.MouseIcon = "battery.ico";
+  // Named for the pointer that gives the spot away to a mouse.
+  Image2.Description = "battery";
   Image1.Image = "prize.jpg";
   Image1.Description = "Prize picture";
   Image1.place(0, 0, kWidth, kHeight);

@@ -24,6 +24,7 @@ Form7::Form7(forms::Application& app)
   Image2.Height = kSpotHeight;
   Image2.MousePointer = forms::Pointer::Custom;
   Image2.MouseIcon = "camera.ico";
+  Image2.Description = "camera";
   setStackingFrontToBack({&Image2, &Image1});
   Image2.Click = [this] { Image2_Click(); };
 }

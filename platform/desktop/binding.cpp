@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "platform/desktop/control_views.h"
 #include "platform/desktop/form_window.h"
 #include "platform/forms/application.h"
 #include "platform/forms/component.h"
@@ -18,6 +19,7 @@ Binding::Binding(forms::Application& app) : app_(app) {
     armTimer();
   });
   app_.setObserver(this);
+  describePicturesToScreenReaders();
 }
 
 Binding::~Binding() {

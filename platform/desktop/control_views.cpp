@@ -161,8 +161,6 @@ class PaintedView : public ControlView {
  protected:
   PaintedView(Binding& binding, forms::Control& control, QWidget* parent)
       : ControlView(binding, control) {
-    static const bool registered = (QAccessible::installFactory(accessiblePicture), true);
-    (void)registered;
     widget_ = new PaintedWidget(
         parent,
         [this](QPainter& painter) {
@@ -279,6 +277,8 @@ void ControlView::apply() {
   if (!name.empty() && !shown.empty()) name += ' ';
   widget_->setAccessibleName(text(name + shown));
 }
+
+void describePicturesToScreenReaders() { QAccessible::installFactory(accessiblePicture); }
 
 std::unique_ptr<ControlView> makeView(Binding& binding, forms::Control& control, QWidget* parent) {
   ViewMaker maker(binding, parent);

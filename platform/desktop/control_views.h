@@ -43,4 +43,8 @@ class ControlView {
 
 std::unique_ptr<ControlView> makeView(Binding& binding, forms::Control& control, QWidget* parent);
 
+// Lets screen readers take the pictures and shapes we draw ourselves for images. Once per
+// application object: Qt forgets it with the application.
+void describePicturesToScreenReaders();
+
 }  // namespace desktop

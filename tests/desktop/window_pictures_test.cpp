@@ -306,7 +306,8 @@ TEST_F(OnScreen, AScreenReaderHearsTheMoneyTheStakeThePointsAndTheCardsInTheTabl
   }
 }
 
-// Each window is named by its title, or, where the title is empty or never shown, by what it is.
+// Each window is named by its title, or, where the title is empty or never shown, by what it is;
+// every control on view in it is a picture, a text or a button with a name.
 TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIs) {
   w.app.load("Form1");
   const std::pair<const char*, std::string> windows[] = {
@@ -316,9 +317,23 @@ TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIs) {
   };
   for (const auto& [form, name] : windows) {
     SCOPED_TRACE(form);
-    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(w.show(form));
+    desktop::FormWindow* window = w.show(form);
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(window);
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->text(QAccessible::Name).toStdString(), name);
+    for (const forms::Control* c : w.app.find(form)->stackingOrder()) {
+      QWidget* widget = window->widget(*c);
+      if (!widget || !widget->isVisibleTo(window)) continue;
+      SCOPED_TRACE(c->path());
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+      ASSERT_NE(control, nullptr);
+      if (control->role() == QAccessible::StatusBar) continue;  // read out through its text
+      EXPECT_TRUE(control->role() == QAccessible::Graphic ||
+                  control->role() == QAccessible::StaticText ||
+                  control->role() == QAccessible::Button)
+          << control->role();
+      EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty());
+    }
   }
 }
 
