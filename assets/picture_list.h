@@ -78,7 +78,7 @@ inline bool isCardPicture(std::string_view name) {
 // The same drawing at twice the size, which screens of more than one pixel per point show in its
 // place; bitmaps are PNG there. Icons and the pointer have none: they hold their own sizes.
 inline std::string sharpCopy(std::string_view name) {
-  const auto dot = name.rfind('.');
+  const auto dot = std::min(name.rfind('.'), name.size());
   const std::string_view extension = name.substr(dot);
   return std::string(name.substr(0, dot)) + "@2x" +
          std::string(extension == ".bmp" ? ".png" : extension);

@@ -45,7 +45,7 @@ Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   // Named for the pointer that gives the spot away to a mouse.
   Image2.Description = "battery";
   Image1.Image = "prize.jpg";
-  Image1.Description = "Prize picture";
+  Image1.Description = "prize picture";
   Image1.place(0, 0, kWidth, kHeight);
   Image1.MousePointer = forms::Pointer::Custom;
   Image1.MouseIcon = "red-symbol.ico";

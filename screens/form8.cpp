@@ -32,10 +32,10 @@ Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Height = kHeight;
 
   Image2.Image = "singer-upper.jpg";
-  Image2.Description = "Singer";
+  Image2.Description = "singer";
   Image2.place(0, 0, kWidth, kHeight);
   Image1.Image = "singer-lower.jpg";
-  Image1.Description = "Singer";
+  Image1.Description = "singer";
   Image1.place(0, 0, kWidth, kHeight);
   setStackingFrontToBack({&Image2, &Image1});
 

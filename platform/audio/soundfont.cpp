@@ -30,9 +30,24 @@ std::filesystem::path pathOf(const std::string& candidate) {
   return std::filesystem::path(std::u8string(candidate.begin(), candidate.end()));
 }
 
+// Straight from the process's own wide environment: the C runtime's copy may have passed
+// through the ANSI code page.
 std::string environment(const wchar_t* name) {
-  const wchar_t* value = _wgetenv(name);
-  return value ? utf8(value) : std::string();
+  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(name, value.data(), size);
+  if (length == 0 || length >= size) return {};
+  value.resize(length);
+  return utf8(value);
+}
+
+std::string systemFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  const UINT length = GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return utf8(path);
 }
 
 std::string programFolder() {
@@ -56,8 +71,8 @@ std::vector<std::string> usualPlaces() {
   if (const std::string program = programFolder(); !program.empty()) {
     places.push_back(program + "\\" + kShippedSoundfont);
   }
-  if (const std::string windows = environment(L"SystemRoot"); !windows.empty()) {
-    places.push_back(windows + "\\System32\\drivers\\gm.dls");
+  if (const std::string system = systemFolder(); !system.empty()) {
+    places.push_back(system + "\\drivers\\gm.dls");
   }
   return places;
 }

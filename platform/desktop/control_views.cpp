@@ -189,8 +189,10 @@ class PictureView final : public PaintedView {
     auto& picture = static_cast<forms::Picture&>(*control_);
     const int inset = picture.Border() ? 1 : 0;
     if (!picture.Image().empty()) {
-      const QPixmap& pixmap =
-          Pictures::instance().pixmap(picture.Image(), painter.device()->devicePixelRatioF());
+      const qreal ratio = painter.device()->devicePixelRatioF();
+      const QPixmap& pixmap = Pictures::instance().pixmap(picture.Image(), ratio);
+      // Between whole ratios the double-size copy is scaled down; pixel steps would show.
+      if (ratio > 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
       if (picture.Stretch()) {
         painter.drawPixmap(area.adjusted(inset, inset, -inset, -inset), pixmap);
       } else {

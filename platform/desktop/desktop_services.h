@@ -15,6 +15,8 @@ class DesktopServices final : public forms::Services {
   // tells a second copy of the program apart.
   explicit DesktopServices(QString applicationTitle, QString lockName = "twentyone.lock");
   ~DesktopServices() override;
+  DesktopServices(const DesktopServices&) = delete;
+  DesktopServices& operator=(const DesktopServices&) = delete;
 
   void messageBox(const std::string& text) override;
   std::optional<forms::Color> chooseColor(forms::Color initial) override;

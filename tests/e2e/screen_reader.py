@@ -100,15 +100,15 @@ def number_after(frame, label):
         match = pattern.match(name)
         if role == "label" and match:
             return int(match.group(1))
-    return None
+    fail(f"no label reads {label!r} and a number: {heard(frame)}")
 
 
 def press(frame, caption):
     for node in descendants(frame):
         if node.getRoleName() == "push button" and node.name == caption and showing(node):
             node.queryAction().doAction(0)
-            return True
-    return False
+            return
+    fail(f"no button {caption!r} to press")
 
 
 def cards(frame, language):
@@ -129,11 +129,12 @@ def play_a_round(table, language, bank, money, stake):
         value = number_after(table, label)
         if value != expected:
             fail(f"{label!r} reads {value}, the table holds {expected}")
-    if not any(role == "image" and name == words["back"] for role, name, _ in heard(table)):
-        fail(f"no face-down card is read as {words['back']!r}")
+    # A new round fans the face-down cards back in one by one.
+    wait_for(f"a face-down card read as {words['back']!r}",
+             lambda: any(role == "image" and name == words["back"]
+                         for role, name, _ in heard(table)))
 
-    if not press(table, words["give"]):
-        fail(f"no button {words['give']!r} to press")
+    press(table, words["give"])
     # The first press deals the player's card and, half a second later, the open card.
     wait_for("the open card and the buttons back", lambda: press_ready(table, words["enough"]))
     mine = number_after(table, words["mine"])
@@ -148,8 +149,7 @@ def play_a_round(table, language, bank, money, stake):
     press(table, words["enough"])
     wait_for("the end of the bank's turn", lambda: press_ready(table, words["begin"]), 30)
     shot(f"reader-{language}-round")
-    if number_after(table, words["banks"]) is None:
-        fail(f"{words['banks']!r} has no number after the bank's turn")
+    number_after(table, words["banks"])
     bank_after = number_after(table, words["bank"])
     money_after = number_after(table, words["money"])
     # Two aces double the stake, so the stake read now is what changed hands.
@@ -166,7 +166,7 @@ def press_ready(frame, caption):
 
 
 def main():
-    title = wait_for("the title window", lambda: window(lambda name: name == "Twenty-One"))
+    wait_for("the title window", lambda: window(lambda name: name == "Twenty-One"))
     shot("reader-title")
     subprocess.run(["xdotool", "key", "Return"], check=True)
     table = wait_for("the table", lambda: window(lambda name: "Blackjack" in name))
@@ -183,7 +183,6 @@ def main():
     press(table, LABELS["ru"]["begin"])
     wait_for("a new round", lambda: press_ready(table, LABELS["ru"]["give"]))
     play_a_round(table, "ru", bank, money, number_after(table, LABELS["ru"]["stake"]))
-    del title
 
 
 main()

@@ -19,12 +19,13 @@ setsid /usr/libexec/at-spi-bus-launcher >"$out/at-spi.log" 2>&1 &
 bus=$!
 trap 'kill -- -$bus 2>/dev/null || true; cleanup' EXIT
 # What a desktop does when the player turns the screen reader on; Qt listens for it.
-for _ in $(seq 50); do
+reader_on() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-    variant:boolean:true >/dev/null 2>&1 && break
-  sleep 0.1
-done
+    variant:boolean:true >/dev/null 2>&1
+}
+for _ in $(seq 50); do reader_on && break; sleep 0.1; done
+reader_on || fail "the accessibility bus did not come up: $(tail -5 "$out/at-spi.log")"
 
 cd "$media"
 "$game" & pids+=($!)

@@ -66,10 +66,8 @@ inline int logicalPixel(int canvasPixel)
 {
     return canvasPixel / pixelRatio();
 }
-// The picture's size in its listed pixels, whatever the canvas.
 QRectF logicalRect(const QImage& image);
 
-// A canvas of the listed size times the pixel ratio.
 QImage newImage(int width, int height, const QColor& fill = Qt::white);
 void antialiased(QPainter& painter);
 

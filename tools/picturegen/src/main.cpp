@@ -5,6 +5,8 @@
 #include "imageio.h"
 #include "pictures.h"
 
+#include "assets/picture_list.h"
+
 #include <QDir>
 #include <QGuiApplication>
 
@@ -25,17 +27,15 @@ struct Picture {
     std::function<QByteArray()> encode;
 };
 
-// The name of a picture's double-resolution copy: "card-ace-hearts.bmp" draws twice as large
-// into "card-ace-hearts@2x.png". Bitmaps go to PNG there, which is as exact and far smaller.
-QString sharpCopyName(const QString& name, int ratio)
+// The name the game looks for a double-size copy under: "card-ace-hearts.bmp" draws twice as
+// large into "card-ace-hearts@2x.png" (PNG is as exact as BMP and far smaller).
+QString sharpCopyName(const QString& name)
 {
-    const qsizetype dot = name.lastIndexOf('.');
-    const QString extension = name.mid(dot) == ".bmp" ? ".png" : name.mid(dot);
-    return name.left(dot) + QString("@%1x").arg(ratio) + extension;
+    return QString::fromStdString(assets::sharpCopy(name.toStdString()));
 }
 
-// At a pixel ratio above 1 only the pictures drawn on windows, under their copies' names: icons
-// and the pointer already carry the sizes the desktop asks for.
+// At a pixel ratio of 2 only the pictures drawn on windows, under their copies' names: icons and
+// the pointer already carry the sizes the desktop asks for.
 std::vector<Picture> allPictures(int ratio)
 {
     std::vector<Picture> pictures;
@@ -43,10 +43,10 @@ std::vector<Picture> allPictures(int ratio)
         if (ratio == 1)
             pictures.push_back({name, [draw] { return encodeBmp24(draw()); }});
         else
-            pictures.push_back({sharpCopyName(name, ratio), [draw] { return encodePng(draw()); }});
+            pictures.push_back({sharpCopyName(name), [draw] { return encodePng(draw()); }});
     };
     const auto jpeg = [&](const QString& name, bool progressive, std::function<QImage()> draw) {
-        pictures.push_back({ratio == 1 ? name : sharpCopyName(name, ratio),
+        pictures.push_back({ratio == 1 ? name : sharpCopyName(name),
                             [draw, progressive] { return encodeJpeg(draw(), progressive); }});
     };
     const auto ico = [&](const QString& name, std::function<std::vector<IconImage>()> draw) {
@@ -146,8 +146,8 @@ int main(int argc, char* argv[])
         ratio = rest[1].toInt();
         rest = rest.mid(2);
     }
-    if (rest.isEmpty() || ratio < 1 || ratio > 4) {
-        std::cerr << "usage: picturegen [--pixel-ratio N] OUTPUT_DIR [FILE_NAME...]\n"
+    if (rest.isEmpty() || (ratio != 1 && ratio != 2)) {
+        std::cerr << "usage: picturegen [--pixel-ratio 2] OUTPUT_DIR [FILE_NAME...]\n"
                      "       picturegen --desktop-icons OUTPUT_DIR [FILE_NAME...]\n";
         return 2;
     }
