@@ -15,9 +15,6 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 #include "platform/forms/twips.h"
 
@@ -26,11 +23,7 @@ namespace desktop {
 DesktopServices::DesktopServices(QString applicationTitle, QString lockName)
     : title_(std::move(applicationTitle)), lockName_(std::move(lockName)) {}
 
-DesktopServices::~DesktopServices() {
-#ifdef Q_OS_WIN
-  if (copyMutex_) CloseHandle(copyMutex_);
-#endif
-}
+DesktopServices::~DesktopServices() = default;
 
 void DesktopServices::messageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, title_, QString::fromStdString(text), QMessageBox::Ok);
@@ -55,21 +48,10 @@ double DesktopServices::screenHeightTwips() {
 }
 
 #ifdef Q_OS_WIN
-// A mutex named in the user's session rather than a lock file: Windows frees it with the process
-// that made it, so a copy that was killed holds nobody out, and no file of ours can be planted
-// or left behind.
 bool DesktopServices::anotherCopyRunning() {
-  if (copyMutex_) return false;  // the copy that holds it is this one
-  const std::wstring name = L"Local\\" + lockName_.toStdWString();
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
-  // Denied: it exists, so a live process holds it, one that runs with other rights (elevated).
-  if (!mutex) return GetLastError() == ERROR_ACCESS_DENIED;
-  if (GetLastError() == ERROR_ALREADY_EXISTS) {
-    CloseHandle(mutex);
-    return true;
-  }
-  copyMutex_ = mutex;
-  return false;
+  if (copyMutex_ && copyMutex_->state() == forms::SessionMutex::State::Held) return false;
+  copyMutex_ = std::make_unique<forms::SessionMutex>(lockName_.toStdWString());
+  return copyMutex_->state() == forms::SessionMutex::State::HeldElsewhere;
 }
 #else
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/forms/services.h"
+#include "platform/forms/session_mutex.h"
 
 class QLockFile;
 
@@ -28,7 +29,7 @@ class DesktopServices final : public forms::Services {
   QString title_;
   QString lockName_;
 #ifdef Q_OS_WIN
-  void* copyMutex_ = nullptr;  // the HANDLE of the named mutex, while this copy holds it
+  std::unique_ptr<forms::SessionMutex> copyMutex_;
 #else
   std::unique_ptr<QLockFile> lock_;
   bool locked_ = false;
