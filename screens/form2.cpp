@@ -37,7 +37,7 @@ Form2::Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   Image2.Image = assets::cardPicture(game::kKing, game::kDiamonds);
   Image2.place(kCardLeft, kCardTop, assets::kCardWidthTwips, assets::kCardHeightTwips);
   Image2.Visible = false;
-  Image2.Description = "king of diamonds";
+  Image2.Description = assets::cardName(game::kKing, game::kDiamonds);
   Image1.Image = "title.bmp";
   Image1.Description = Description();
   Image1.place(0, 0, kWidth, kHeight);

@@ -76,8 +76,7 @@ void describe(Form1& window, Language language) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
       window.table.face(rank, suit).Description =
           russian ? std::string(kRussianRanks[rank]) + " " + kRussianSuits[suit]
-                  : std::string(assets::kRankNames[rank]) + " of " +
-                        std::string(assets::kSuitNames[suit]);
+                  : assets::cardName(rank, suit);
     }
   }
   for (int design = 0; design < game::kBackDesigns; ++design) {

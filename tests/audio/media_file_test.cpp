@@ -17,10 +17,6 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(MediaFile, OnlyARegularFileOfOneByteUpToTheCapIsRead) {
   constexpr std::size_t kCap = 16;
   const media_files::Folder folder("media-file");
-  const auto file = [&](const char* name, const Bytes& bytes) {
-    media_files::write(folder.path() / name, bytes);
-    return folder.path() / name;
-  };
   fs::create_directory(folder.path() / "folder.wav");
   const Bytes atTheCap(kCap, 0x52);
   const struct {
@@ -30,11 +26,11 @@ TEST(MediaFile, OnlyARegularFileOfOneByteUpToTheCapIsRead) {
   } cases[] = {
       {.what = "missing", .path = folder.path() / "missing.wav", .read = std::nullopt},
       {.what = "a folder", .path = folder.path() / "folder.wav", .read = std::nullopt},
-      {.what = "empty", .path = file("empty.wav", {}), .read = std::nullopt},
-      {.what = "one byte", .path = file("one.wav", {7}), .read = Bytes{7}},
-      {.what = "at the cap", .path = file("cap.wav", atTheCap), .read = atTheCap},
+      {.what = "empty", .path = folder.file("empty.wav", {}), .read = std::nullopt},
+      {.what = "one byte", .path = folder.file("one.wav", {7}), .read = Bytes{7}},
+      {.what = "at the cap", .path = folder.file("cap.wav", atTheCap), .read = atTheCap},
       {.what = "a byte over the cap",
-       .path = file("over.wav", Bytes(kCap + 1, 0x52)),
+       .path = folder.file("over.wav", Bytes(kCap + 1, 0x52)),
        .read = std::nullopt},
   };
   for (const auto& c : cases) {

@@ -16,7 +16,7 @@ namespace media_files {
 // A folder of the test's own under the temporary folder, removed with everything in it.
 class Folder {
  public:
-  explicit Folder(const std::string& name)
+  explicit Folder(const std::string& name = "test")
       : path_(std::filesystem::temp_directory_path() /
               ("twentyone-" + name + "-" + std::to_string(std::random_device{}()))) {
     std::filesystem::create_directories(path_);
@@ -25,6 +25,8 @@ class Folder {
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
   const std::filesystem::path& path() const { return path_; }
+  // Writes a file into the folder; its path as the engine takes it.
+  std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 
  private:
   std::filesystem::path path_;
@@ -34,6 +36,12 @@ inline void write(const std::filesystem::path& path, const std::vector<std::uint
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string Folder::file(const std::string& name,
+                                const std::vector<std::uint8_t>& bytes) const {
+  write(path_ / name, bytes);
+  return (path_ / name).string();
 }
 
 // Appends one by one: GCC 12 warns falsely about range inserts into small vectors.

@@ -20,20 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class Folder {
- public:
-  Folder() : path_(fs::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~Folder() { fs::remove_all(path_); }
-  std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    media_files::write(path_ / name, bytes);
-    return (path_ / name).string();
-  }
-
- private:
-  fs::path path_;
-};
+using media_files::Folder;
 
 // Collects completions from the engine's thread.
 struct Completions {
