@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <set>
 
 #include "platform/desktop/control_views.h"
 #include "platform/desktop/form_window.h"
@@ -63,13 +64,18 @@ void Binding::eventDone() {
 }
 
 void Binding::sync() {
+  std::set<FormWindow*> synced;
   for (forms::Object* object : app_.takeChanged()) {
     const forms::Form* form = dynamic_cast<forms::Form*>(object);
     if (!form) {
       if (auto* component = dynamic_cast<forms::Component*>(object)) form = &component->form();
     }
-    if (FormWindow* w = form ? window(*form) : nullptr) w->sync(*object);
+    if (FormWindow* w = form ? window(*form) : nullptr) {
+      w->sync(*object);
+      synced.insert(w);
+    }
   }
+  for (FormWindow* w : synced) w->keepFocusOnView();
 }
 
 void Binding::armTimer() {

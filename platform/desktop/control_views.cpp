@@ -51,19 +51,31 @@ class LabelView final : public ControlView {
   QLabel* label_;
 };
 
-// Space presses a button as Qt has it; Enter presses it too, once however long it is held.
+// Space presses a button as Qt has it; Enter presses it too, once however long it is held. A
+// hidden button takes no key, whatever focus Qt has left on it.
 class KeyButton final : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    if (!isVisible()) {
+      event->ignore();
+      return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (!event->isAutoRepeat()) click();
       return;
     }
     QPushButton::keyPressEvent(event);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (!isVisible()) {
+      event->ignore();
+      return;
+    }
+    QPushButton::keyReleaseEvent(event);
   }
 };
 
@@ -267,6 +279,7 @@ void ControlView::apply() {
   forms::Control& c = *control_;
   widget_->setGeometry(px(c.Left()), px(c.Top()), px(c.Width()), px(c.Height()));
   widget_->setVisible(c.Visible());
+  widget_->setEnabled(c.Enabled());
   widget_->setToolTip(text(c.ToolTipText()));
   if (c.MousePointer() != forms::Pointer::Default) {
     widget_->setCursor(pointerCursor(c.MousePointer(), c.MouseIcon()));

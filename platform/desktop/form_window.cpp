@@ -146,11 +146,30 @@ void FormWindow::applyTabOrder() {
   for (const auto& [control, view] : views_) {
     if (view->tabIndex() >= 0) buttons.emplace_back(view->tabIndex(), view->widget());
   }
-  std::sort(buttons.begin(), buttons.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < buttons.size(); ++i) {
-    QWidget::setTabOrder(buttons[i - 1].second, buttons[i].second);
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  tabOrder_.clear();
+  for (const auto& [index, widget] : buttons) tabOrder_.push_back(widget);
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+    QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
   }
+}
+
+void FormWindow::keepFocusOnView() {
+  const auto usable = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+  QWidget* focus = focusWidget();
+  if (!focus || focus == this || usable(focus)) return;
+  // Qt leaves the focus on a hidden button when no other can take it.
+  const auto from = std::find(tabOrder_.begin(), tabOrder_.end(), focus);
+  const std::size_t start = from == tabOrder_.end() ? 0 : from - tabOrder_.begin() + 1;
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i) {
+    QWidget* next = tabOrder_[(start + i) % tabOrder_.size()];
+    if (usable(next)) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::sync(forms::Object& object) {
@@ -195,6 +214,7 @@ void FormWindow::showForm() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
+  keepFocusOnView();
 }
 
 void FormWindow::centreOnScreen() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -36,6 +37,9 @@ class FormWindow : public QWidget {
   QWidget* client() const { return client_; }
   // The widget that shows a control of the form.
   QWidget* widget(const forms::Control& control) const;
+  // Takes the focus off a control the player can no longer see or use: to the next one in the
+  // keyboard order, else to the window itself, so no key can press what a mouse could not.
+  void keepFocusOnView();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -59,6 +63,7 @@ class FormWindow : public QWidget {
   QWidget* client_ = nullptr;
   std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
   std::map<const forms::MenuItem*, QAction*> actions_;
+  std::vector<QWidget*> tabOrder_;
   bool placed_ = false;
   int keyDown_ = 0;  // the Enter or Space pressed in this window and not yet released
   // The window manager's frame is known only once the window is on the screen.

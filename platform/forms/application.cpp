@@ -149,29 +149,38 @@ void Application::dispatch(std::function<void()> handler) {
   drain();
 }
 
-void Application::click(Control& control) {
-  dispatch([&control] {
-    if (control.Click) control.Click();
+namespace {
+
+bool reachable(const Control& control) { return control.reachable(); }
+// Menu items are never hidden or disabled; the menu bar goes with its window.
+bool reachable(const MenuItem& item) { return item.form().visible(); }
+
+}  // namespace
+
+// Input arrives through the desktop, whose widgets may lag behind the runtime or take keys the
+// player could not aim at (a hidden button keeping the focus). Whatever the toolkit delivers,
+// only what the player can see and use acts, judged when the event runs.
+template <class Target>
+void Application::input(Target& target, std::function<void()> Target::*handler) {
+  dispatch([this, &target, handler, serial = target.form().serial_] {
+    // The form's serial first: the target lives as long as its form does.
+    if (!loadedBySerial(serial) || !reachable(target)) return;
+    if (target.*handler) (target.*handler)();
   });
 }
 
-void Application::moveOver(Control& control) {
-  dispatch([&control] {
-    if (control.MouseMove) control.MouseMove();
-  });
-}
+void Application::click(Control& control) { input(control, &Control::Click); }
 
-void Application::clickMenu(MenuItem& item) {
-  dispatch([&item] {
-    if (item.Click) item.Click();
-  });
-}
+void Application::moveOver(Control& control) { input(control, &Control::MouseMove); }
+
+void Application::clickMenu(MenuItem& item) { input(item, &MenuItem::Click); }
 
 void Application::pressKey(Form& form) {
   dispatch([this, serial = form.serial_] {
     Form* f = loadedBySerial(serial);
-    if (!f || !f->visible_ || !f->keyboardClick_) return;
-    if (f->keyboardClick_->Click) f->keyboardClick_->Click();
+    Control* target = f ? f->keyboardClick_ : nullptr;
+    if (!target || !target->reachable()) return;
+    if (target->Click) target->Click();
   });
 }
 

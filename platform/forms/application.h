@@ -85,7 +85,8 @@ class Application {
   // True while a handler runs, also when it waits in a modal dialog.
   bool inEvent() const { return depth_ > 0; }
 
-  // Events in. Each runs now, or after the event in progress when one is running.
+  // Events in. Each runs now, or after the event in progress when one is running. Input on a
+  // control or menu does nothing unless the player could reach it when the event runs.
   void dispatch(std::function<void()> handler);
   void click(Control& control);
   void moveOver(Control& control);
@@ -128,6 +129,8 @@ class Application {
   void unloadNow(std::string_view name);
   template <class F>
   void asEvent(F&& f);
+  template <class Target>
+  void input(Target& target, std::function<void()> Target::*handler);
 
   Clock& clock_;
   Services& services_;

@@ -16,4 +16,6 @@ void Control::place(double left, double top, double width, double height) {
   Height = height;
 }
 
+bool Control::reachable() const { return Visible() && Enabled() && form().visible(); }
+
 }  // namespace forms

@@ -22,6 +22,7 @@ class Control : public Component {
   Property<double> Width{*this, 0};
   Property<double> Height{*this, 0};
   Property<bool> Visible{*this, true};
+  Property<bool> Enabled{*this, true};
   Property<std::string> ToolTipText{*this, {}};
   // What a screen reader calls the control, before any text it shows: "Bank" for a label
   // showing "100", "ace of hearts" for a card.
@@ -34,6 +35,8 @@ class Control : public Component {
   std::function<void()> MouseMove;
 
   void place(double left, double top, double width, double height);
+  // What a player could reach: shown and enabled, on a window on the screen.
+  bool reachable() const;
   // Hands the control, as its own kind, to the visitor.
   virtual void accept(ControlVisitor& visitor) = 0;
 };

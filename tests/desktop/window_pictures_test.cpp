@@ -202,7 +202,7 @@ TEST_F(OnScreen, WindowsSetToBeCentredSitInTheMiddleOfTheScreen) {
                     screen);
     }
   };
-  w.app.load("Form3");
+  w.show("Form3");  // the prize window, whose hidden spot opens the picture
   w.app.click(*w.app.find("Form3")->find<forms::Control>("Image2"));
   expectFullScreen("Form5", {"Image1"});
   w.app.dispatch([&] { screens::claimPrize(w.app, 5000); });

@@ -161,6 +161,55 @@ TEST_F(Windows, EndDeliversNoFurtherEvent) {
   EXPECT_TRUE(log.empty());
 }
 
+// The desktop may hand over a click, key or pointer move on something the player cannot reach:
+// a button Qt kept the focus on after hiding it, a window's widget not yet synced. None acts.
+TEST(Input, OnlyWhatThePlayerCanSeeAndUseActs) {
+  struct Case {
+    const char* what;
+    std::function<void(RecordingForm&, forms::Application&)> make;
+    bool acts;
+  };
+  const Case cases[] = {
+      {"on view", [](auto&, auto&) {}, true},
+      {"a hidden control", [](auto& f, auto&) { f.Command1.Visible = false; }, false},
+      {"a disabled control", [](auto& f, auto&) { f.Command1.Enabled = false; }, false},
+      {"on a hidden window", [](auto&, auto& app) { app.hide("A"); }, false},
+      {"queued while on view, hidden by an event ahead of it",
+       [](auto& f, auto& app) {
+         app.dispatch([&f, &app] {
+           app.dispatch([&f] { f.Command1.Visible = false; });
+           app.click(f.Command1);
+           app.moveOver(f.Command1);
+           app.pressKey(f);
+         });
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::testing::Harness h;
+    Log log;
+    registerRecordingForms(h, log, {"A"});
+    h.app.show("A");
+    auto& a = static_cast<RecordingForm&>(h.form("A"));
+    a.makeKeyboardClick();
+    int clicks = 0, moves = 0, menus = 0;
+    a.Item1.Click = [&] { ++menus; };
+    a.Command1.Click = [&] { ++clicks; };
+    a.Command1.MouseMove = [&] { ++moves; };
+    c.make(a, h.app);
+    h.app.click(a.Command1);
+    h.app.pressKey(a);
+    h.app.moveOver(a.Command1);
+    // The menu bar goes with its window; its items are never hidden or disabled.
+    h.app.clickMenu(a.Item1);
+    const bool windowShown = a.visible();
+    EXPECT_EQ(clicks, c.acts ? 2 : 0);
+    EXPECT_EQ(moves, c.acts ? 1 : 0);
+    EXPECT_EQ(menus, windowShown ? 1 : 0);
+  }
+}
+
 // A name the program got wrong stops at once with the name in the message, not a crash later.
 TEST_F(Windows, AWrongNameStopsNamingWhatWasMissing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

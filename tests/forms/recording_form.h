@@ -6,6 +6,7 @@
 
 #include "platform/forms/button.h"
 #include "platform/forms/form.h"
+#include "platform/forms/menu_item.h"
 #include "platform/forms/testing/harness.h"
 #include "platform/forms/timer.h"
 
@@ -19,6 +20,7 @@ class RecordingForm : public forms::Form {
   forms::Button Command1{*this, "Command1"};
   forms::Timer Timer1{*this, "Timer1", 500};
   forms::Timer Timer2{*this, "Timer2", 200};
+  forms::MenuItem Item1{*this, "Item1"};
   int loads = 0;
 
   void Form_Load() override {
@@ -28,6 +30,8 @@ class RecordingForm : public forms::Form {
   void Form_Activate() override { log_.push_back("Activate " + name()); }
   void Form_Deactivate() override { log_.push_back("Deactivate " + name()); }
   void Form_Unload() override { log_.push_back("Unload " + name()); }
+  // Enter or Space on the window clicks Command1.
+  void makeKeyboardClick() { setKeyboardClick(Command1); }
 
  private:
   std::vector<std::string>& log_;

@@ -180,7 +180,8 @@ class TableAlone : public ::testing::Test, public table::WindowExits {
     taken.clear();
   }
   ~TableAlone() override { h.app.unloadAll(); }
-  game::TableState& state() { return h.app.find<table::Form1>()->table.s; }
+  game::Table& table() { return h.app.find<table::Form1>()->table; }
+  game::TableState& state() { return table().s; }
 
   void claimPrize(int money) override { taken.push_back("claimPrize " + std::to_string(money)); }
   void dealersTwentyOne() override { taken.push_back("dealersTwentyOne"); }
@@ -210,18 +211,21 @@ TEST_F(TableAlone, EveryWayOutGoesThroughItsExit) {
       {"Begin below the prize",
        [](TableAlone& t) {
          t.state().PlayerMoney = 999;
+         t.table().Command3.Visible = true;  // the round is over
          t.h.click("Form1", "Command3");
        },
        {"withdrawPrize"}},
       {"Begin when ruined",
        [](TableAlone& t) {
          t.state().PlayerMoney = -1000;
+         t.table().Command3.Visible = true;
          t.h.click("Form1", "Command3");
        },
        {"farewell"}},
       {"Advantage",
        [](TableAlone& t) {
          t.state().PlayerMoney = 1200;
+         t.table().Command6.Visible = true;
          t.h.click("Form1", "Command6");
        },
        {"claimPrize 1200"}},
