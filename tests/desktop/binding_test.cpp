@@ -244,6 +244,26 @@ TEST(DesktopBinding, TheKeyboardReachesEveryButtonTheMenuAndAWindowThatOnlyTakes
   key(QApplication::activePopupWidget(), Qt::Key_Return);
   EXPECT_TRUE(waitFor([&] { return buttons.homes == 1; }));
 
+  // A button that goes takes the focus with it to the next on view in the keyboard order, and
+  // to the window when none is left; the keys then press nothing.
+  struct Gone {
+    const char* what;
+    std::function<void()> step;
+    QWidget* focus;
+  } gone[] = {
+      {"the focused button hidden", [&] { buttons.Command[1].Visible = false; }, widgetOf(0)},
+      {"the focused button disabled", [&] { buttons.Command[0].Enabled = false; }, widgetOf(2)},
+      {"the last one on view hidden", [&] { buttons.Command[2].Visible = false; }, window},
+  };
+  widgetOf(1)->setFocus();
+  for (const Gone& g : gone) {
+    app.dispatch(g.step);
+    EXPECT_EQ(focused(), g.focus) << g.what;
+  }
+  buttons.clicked.clear();
+  for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space}) key(focused(), k);
+  EXPECT_TRUE(buttons.clicked.empty());
+
   app.show("OnlyClicks");
   auto& only = *app.find<KeyForms::OnlyClicks>("OnlyClicks");
   QWidget* pictureWindow = binding.window(only);

@@ -236,8 +236,7 @@ TEST_F(TableAlone, EveryWayOutGoesThroughItsExit) {
        },
        {"leave 90"}},
       {"On program", [](TableAlone& t) { t.h.clickMenu("Form1", "About"); }, {"showTitle"}},
-      {"Russian", [](TableAlone& t) { t.h.clickMenu("Form1", "Russ"); },
-       {"namePrizeWindow Приз"}},
+      {"Russian", [](TableAlone& t) { t.h.clickMenu("Form1", "Russ"); }, {"namePrizeWindow Приз"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
