@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/card.h"
@@ -98,6 +99,51 @@ Broken checkLabels(const game::Table& t, Phase phase) {
   return std::nullopt;
 }
 
+const char* phaseName(Phase p) {
+  static constexpr std::array<const char*, 5> names{"before the first card", "the opening deal",
+                                                    "the player's turn", "the dealer's turn",
+                                                    "the round over"};
+  return names.at(static_cast<int>(p));
+}
+
+// A round goes forward one phase at a time, money moves only as it ends, and the stake only
+// before its first card or doubled by two aces as it ends.
+Broken checkSteps(const game::Table& t, Phase phase, Ledger& ledger) {
+  const game::TableState& s = t.s;
+  const Ledger::Table now{static_cast<int>(phase), s.Stake, s.PlayerMoney, s.BankMoney,
+                          s.RoundNumber};
+  const std::optional<Ledger::Table> was = std::exchange(ledger.before, now);
+  if (!was) return std::nullopt;
+  const Phase from = static_cast<Phase>(was->phase);
+  static constexpr std::array<std::array<bool, 5>, 5> kNext{{
+      // to: betting, opening deal, player's turn, dealer's turn, round over
+      {true, true, false, false, false},
+      {false, true, true, false, false},
+      {false, false, true, true, true},
+      {false, false, false, true, true},
+      {true, false, false, false, true},
+  }};
+  if (!kNext[was->phase][now.phase]) {
+    return std::string("the round went from ") + phaseName(from) + " to " + phaseName(phase);
+  }
+  const bool settles = from != Phase::RoundOver && phase == Phase::RoundOver;
+  if ((now.playerMoney != was->playerMoney || now.bankMoney != was->bankMoney) && !settles) {
+    return "the money moved from " + std::to_string(was->playerMoney) + "/" +
+           std::to_string(was->bankMoney) + " to " + std::to_string(now.playerMoney) + "/" +
+           std::to_string(now.bankMoney) + " in " + phaseName(phase) + ", not as a round ended";
+  }
+  const bool betting = from == Phase::Betting && phase == Phase::Betting;
+  const bool doubled = settles && now.stake == 2 * was->stake;
+  if (now.stake != was->stake && !betting && !doubled) {
+    return "the stake went from " + std::to_string(was->stake) + " to " +
+           std::to_string(now.stake) + " from " + phaseName(from) + " to " + phaseName(phase);
+  }
+  if (now.round != was->round && !(from == Phase::RoundOver && phase == Phase::Betting)) {
+    return "round " + std::to_string(now.round) + " began other than by Begin";
+  }
+  return std::nullopt;
+}
+
 // Which cards of the used-card memory are this round's, and which of them lie face up.
 Broken checkCards(game::Table& t) {
   const game::TableState& s = t.s;
@@ -179,10 +225,14 @@ Broken checkButtons(const game::Table& t, Phase phase) {
 std::optional<std::string> checkProgram(const forms::Application& app, Ledger& ledger) {
   if (Broken broken = checkWindows(app)) return broken;
   auto* table = app.find<table::Form1>(table::Form1::kName);
-  if (!table) return std::nullopt;
+  if (!table) {
+    ledger.before.reset();
+    return std::nullopt;
+  }
   game::Table& t = table->table;
   const Phase phase = phaseOf(t);
   if (Broken broken = checkMoney(t.s, ledger)) return broken;
+  if (Broken broken = checkSteps(t, phase, ledger)) return broken;
   if (Broken broken = checkLabels(t, phase)) return broken;
   if (Broken broken = checkCards(t)) return broken;
   return checkButtons(t, phase);

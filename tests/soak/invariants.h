@@ -13,6 +13,12 @@ namespace soak {
 struct Ledger {
   // What the player's and the bank's money add up to: 200 until a purse saturates.
   int moneySum = 200;
+  // The table as the last event left it, once it is loaded.
+  struct Table {
+    int phase;
+    int stake, playerMoney, bankMoney, round;
+  };
+  std::optional<Table> before;
 };
 
 // The first invariant the running program breaks, in words, or nothing.

@@ -44,16 +44,6 @@ constexpr int kRichEnoughToLeave = 100;
 constexpr const char* kFarewellPicture = "Form4.Image1";
 constexpr const char* kFarewellMelody = "5.mid";
 
-constexpr std::size_t kRecentEvents = 16;
-
-// splitmix64's step: the soak's dice, the same on every standard library.
-std::uint64_t splitmix(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 forms::Control* topmostAt(const forms::Form& form, double x, double y) {
   forms::Control* hit = nullptr;
   for (forms::Control* c : form.stackingOrder()) {
@@ -107,13 +97,13 @@ struct Soak::Aim {
   double x, y;
 };
 
-Soak::Soak(std::uint64_t seed) : seed_(seed), dice_(seed) { start(); }
+Soak::Soak(std::uint64_t seed) : journal_(seed, "soak_run") { start(); }
 
 Soak::~Soak() = default;
 
-std::uint64_t Soak::roll() { return splitmix(dice_); }
+std::uint64_t Soak::roll() { return journal_.roll(); }
 
-int Soak::below(int n) { return static_cast<int>(roll() % static_cast<std::uint64_t>(n)); }
+int Soak::below(int n) { return journal_.below(n); }
 
 std::optional<std::string> Soak::run(std::int64_t events) {
   for (std::int64_t i = 0; i < events; ++i) {
@@ -124,7 +114,7 @@ std::optional<std::string> Soak::run(std::int64_t events) {
 
 void Soak::start() {
   program_.reset();
-  std::uint64_t state = seed_ ^ (static_cast<std::uint64_t>(stats_.programs) << 32);
+  std::uint64_t state = journal_.seed() ^ (static_cast<std::uint64_t>(stats_.programs) << 32);
   program_ = std::make_unique<Program>(splitmix(state));
   ++stats_.programs;
   ledger_ = {};
@@ -216,11 +206,8 @@ std::optional<Soak::Aim> Soak::aim(bool clickable) {
       break;
     }
   }
-  const auto within = [this](double from, double to) {
-    return from + (to - from) * static_cast<double>(roll() >> 11) * 0x1.0p-53;
-  };
-  const double x = within(chosen->left, chosen->right);
-  const double y = within(chosen->top, chosen->bottom);
+  const double x = journal_.within(chosen->left, chosen->right);
+  const double y = journal_.within(chosen->top, chosen->bottom);
   return Aim{form->name(), x, y};
 }
 
@@ -342,12 +329,7 @@ std::string Soak::finishPlayback(Way& way) {
   return "finish " + file;
 }
 
-void Soak::note(std::string what) {
-  for (const char c : what)
-    fingerprint_ = (fingerprint_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-  recent_.push_back(std::to_string(stats_.events) + " " + std::move(what));
-  if (recent_.size() > kRecentEvents) recent_.pop_front();
-}
+void Soak::note(std::string what) { journal_.note(stats_.events, std::move(what)); }
 
 void Soak::count() {
   const forms::Application& app = program_->h.app;
@@ -368,12 +350,7 @@ void Soak::count() {
 }
 
 std::string Soak::failure(const std::string& what) const {
-  const std::string seed = std::to_string(seed_), event = std::to_string(stats_.events);
-  std::string text = "soak seed " + seed + ", event " + event + ": " + what +
-                     "\nreplay: soak_run --seed " + seed + " --events " + event +
-                     "\nthe last events:\n";
-  for (const std::string& e : recent_) text += "  " + e + "\n";
-  return text;
+  return journal_.failure(stats_.events, what);
 }
 
 }  // namespace soak

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "tests/soak/invariants.h"
+#include "tests/soak/journal.h"
 
 namespace forms {
 class Control;
@@ -40,7 +40,7 @@ class Soak {
 
   const Stats& stats() const { return stats_; }
   // Digest of every event so far: equal for equal plays.
-  std::uint64_t fingerprint() const { return fingerprint_; }
+  std::uint64_t fingerprint() const { return journal_.fingerprint(); }
 
  private:
   struct Program;
@@ -66,12 +66,9 @@ class Soak {
   std::uint64_t roll();
   int below(int n);
 
-  std::uint64_t seed_;
-  std::uint64_t dice_;
+  Journal journal_;
   std::unique_ptr<Program> program_;
   Ledger ledger_;
-  std::deque<std::string> recent_;
-  std::uint64_t fingerprint_ = 0xcbf29ce484222325ull;
   unsigned shownBefore_ = 0;
   int roundBefore_ = 0;
   bool sensible_ = false;
