@@ -1,5 +1,7 @@
 #include "tests/soak/journal.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace soak {
@@ -9,6 +11,25 @@ namespace {
 constexpr std::size_t kRecentEvents = 16;
 
 }  // namespace
+
+std::optional<Arguments> readArguments(int argc, char* argv[], long long events) {
+  Arguments asked{.events = events};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--seed" || arg == "--events") && i + 1 < argc) {
+      const char* value = argv[++i];
+      if (arg == "--seed") {
+        asked.seed = std::strtoull(value, nullptr, 10);
+      } else {
+        asked.events = std::strtoll(value, nullptr, 10);
+      }
+    } else {
+      std::fprintf(stderr, "usage: %s [--seed N] [--events K]\n", argv[0]);
+      return std::nullopt;
+    }
+  }
+  return asked;
+}
 
 std::uint64_t splitmix(std::uint64_t& state) {
   std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);

@@ -2,9 +2,18 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace soak {
+
+// What a long soak's command line asks for: [--seed N] [--events K]; nothing, after a usage
+// message, when it asks for something else.
+struct Arguments {
+  std::uint64_t seed = 1;
+  long long events;
+};
+std::optional<Arguments> readArguments(int argc, char* argv[], long long events);
 
 // splitmix64's step: the soak's dice, the same on every standard library.
 std::uint64_t splitmix(std::uint64_t& state);

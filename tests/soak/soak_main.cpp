@@ -3,28 +3,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "tests/soak/soak.h"
 
 int main(int argc, char* argv[]) {
-  std::uint64_t seed = 1;
-  long long events = 1'000'000;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--seed" || arg == "--events") && i + 1 < argc) {
-      const char* value = argv[++i];
-      if (arg == "--seed") {
-        seed = std::strtoull(value, nullptr, 10);
-      } else {
-        events = std::strtoll(value, nullptr, 10);
-      }
-    } else {
-      std::fprintf(stderr, "usage: %s [--seed N] [--events K]\n", argv[0]);
-      return 2;
-    }
-  }
+  const auto asked = soak::readArguments(argc, argv, 1'000'000);
+  if (!asked) return 2;
+  const auto [seed, events] = *asked;
 
   soak::Soak soak(seed);
   const auto started = std::chrono::steady_clock::now();
