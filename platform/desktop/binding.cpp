@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <set>
 
 #include "platform/desktop/control_views.h"
 #include "platform/desktop/form_window.h"
@@ -64,18 +63,15 @@ void Binding::eventDone() {
 }
 
 void Binding::sync() {
-  std::set<FormWindow*> synced;
   for (forms::Object* object : app_.takeChanged()) {
     const forms::Form* form = dynamic_cast<forms::Form*>(object);
     if (!form) {
       if (auto* component = dynamic_cast<forms::Component*>(object)) form = &component->form();
     }
-    if (FormWindow* w = form ? window(*form) : nullptr) {
-      w->sync(*object);
-      synced.insert(w);
-    }
+    if (FormWindow* w = form ? window(*form) : nullptr) w->sync(*object);
   }
-  for (FormWindow* w : synced) w->keepFocusOnView();
+  // A handler may have hidden the focused button of any window; the check costs next to nothing.
+  for (const auto& [form, w] : windows_) w->keepFocusOnView();
 }
 
 void Binding::armTimer() {

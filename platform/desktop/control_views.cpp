@@ -51,31 +51,19 @@ class LabelView final : public ControlView {
   QLabel* label_;
 };
 
-// Space presses a button as Qt has it; Enter presses it too, once however long it is held. A
-// hidden button takes no key, whatever focus Qt has left on it.
+// Space presses a button as Qt has it; Enter presses it too, once however long it is held.
 class KeyButton final : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (!isVisible()) {
-      event->ignore();
-      return;
-    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (!event->isAutoRepeat()) click();
       return;
     }
     QPushButton::keyPressEvent(event);
-  }
-  void keyReleaseEvent(QKeyEvent* event) override {
-    if (!isVisible()) {
-      event->ignore();
-      return;
-    }
-    QPushButton::keyReleaseEvent(event);
   }
 };
 

@@ -214,7 +214,6 @@ void FormWindow::showForm() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
-  keepFocusOnView();
 }
 
 void FormWindow::centreOnScreen() {

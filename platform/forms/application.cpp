@@ -176,12 +176,7 @@ void Application::moveOver(Control& control) { input(control, &Control::MouseMov
 void Application::clickMenu(MenuItem& item) { input(item, &MenuItem::Click); }
 
 void Application::pressKey(Form& form) {
-  dispatch([this, serial = form.serial_] {
-    Form* f = loadedBySerial(serial);
-    Control* target = f ? f->keyboardClick_ : nullptr;
-    if (!target || !target->reachable()) return;
-    if (target->Click) target->Click();
-  });
+  if (form.keyboardClick_) input(*form.keyboardClick_, &Control::Click);
 }
 
 void Application::activatedByPlayer(Form& form) {

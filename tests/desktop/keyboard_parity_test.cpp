@@ -8,9 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <array>
-#include <functional>
-#include <initializer_list>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,13 +36,13 @@ Step press(const char* button) { return {.press = button}; }
 Step wait(int ms) { return {.waitMs = ms}; }
 
 // What the rules let change: money, stake, the round line and where every card lies.
-struct Table {
+struct Seen {
   std::string bank, player, stake, roundLine;
   int bankCards = 0;
   std::vector<std::string> cards;  // "Form1.Image3(2) at 1440,1920" for each card on view
 
-  bool operator==(const Table&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Table& t) {
+  bool operator==(const Seen&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Seen& t) {
     out << "bank " << t.bank << ", player " << t.player << ", stake " << t.stake << ", line \""
         << t.roundLine << "\", bank's cards " << t.bankCards << ", cards:";
     for (const std::string& c : t.cards) out << " " << c;
@@ -55,12 +53,11 @@ struct Table {
 // The game's windows on the virtual clock; with a binding, in real windows as well.
 class Game {
  public:
-  Game(std::initializer_list<game::Card> cards, bool realWindows) {
+  // The cards a test deals go to `random` before the first "Give".
+  explicit Game(bool realWindows) {
     app::registerWindows(h.app, media, random, vars);
     if (realWindows) binding = std::make_unique<desktop::Binding>(h.app);
-    random.deal(cards);
     h.app.show(table::Form1::kName);
-    h.clearSent();
   }
   ~Game() {
     h.app.unloadAll();
@@ -69,14 +66,14 @@ class Game {
 
   game::Table& table() { return h.app.find<table::Form1>()->table; }
 
-  Table read() {
+  Seen read() {
     game::Table& t = table();
-    Table r{t.Label2[0].Caption(),
-            t.Label2[1].Caption(),
-            t.Label2[2].Caption(),
-            t.StatusBar1.SimpleText(),
-            0,
-            {}};
+    Seen r{t.Label2[0].Caption(),
+           t.Label2[1].Caption(),
+           t.Label2[2].Caption(),
+           t.StatusBar1.SimpleText(),
+           0,
+           {}};
     for (int rank = 0; rank < game::kRanks; ++rank) {
       for (int suit = 0; suit < game::kSuits; ++suit) {
         const forms::Picture& card = t.face(rank, suit);
@@ -105,7 +102,7 @@ class Game {
 // The table in a real window, played from the keyboard alone.
 class KeyboardGame : public Game {
  public:
-  explicit KeyboardGame(std::initializer_list<game::Card> cards) : Game(cards, true) {
+  KeyboardGame() : Game(true) {
     window_ = binding->window(*h.app.find(table::Form1::kName));
     QElapsedTimer clock;
     clock.start();
@@ -198,8 +195,8 @@ TEST(KeyboardParity, AKeyActsOnlyAsAClickOnTheButtonOnViewThatHasTheFocus) {
     for (const Probe& probe : probes) {
       SCOPED_TRACE(std::string(phase.name) + ", " + probe.name);
       // The same round twice: by keyboard in real windows, and by mouse clicks on the runtime.
-      KeyboardGame keys({});
-      Game mouse({}, false);
+      KeyboardGame keys;
+      Game mouse(false);
       for (const game::Card& c : phase.cards) {
         keys.random.deal({c});
         mouse.random.deal({c});
