@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/desktop/centring.h"
 #include "platform/forms/twips.h"
 
 namespace desktop {
@@ -27,10 +29,21 @@ DesktopServices::~DesktopServices() = default;
 
 void DesktopServices::messageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, title_, QString::fromStdString(text), QMessageBox::Ok);
+  new Centring(box);  // Qt's own centring misses the frame and the panels
   box.exec();
 }
 
 std::optional<forms::Color> DesktopServices::chooseColor(forms::Color initial) {
+#ifndef Q_OS_WIN
+  // Qt's colour chooser keeps the player's custom colours in QtProject.conf among the user's
+  // settings and reads them back next time. The game keeps nothing between runs: its settings
+  // point where no file can be made, so the colours last for the run, in memory.
+  static const bool unsaved = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)unsaved;
+#endif
   const QColor chosen =
       QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), nullptr, title_);
   if (!chosen.isValid()) return std::nullopt;

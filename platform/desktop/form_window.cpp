@@ -14,10 +14,12 @@
 #include <utility>
 
 #include "platform/desktop/binding.h"
+#include "platform/desktop/caption_bar.h"
+#include "platform/desktop/centring.h"
 #include "platform/desktop/control_views.h"
-#include "platform/desktop/empty_caption.h"
 #include "platform/desktop/pictures.h"
 #include "platform/desktop/twips.h"
+#include "platform/desktop/window_manager.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu_item.h"
@@ -30,12 +32,6 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // A menu caption is shown as written; an ampersand is not a mnemonic here.
 QString menuText(const std::string& s) { return text(s).replace('&', QLatin1String("&&")); }
-
-// A Wayland compositor places every window itself and ignores a position asked for; a window
-// covers the screen there only in the full-screen state.
-bool compositorPlacesWindows() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 }  // namespace
 
@@ -52,18 +48,41 @@ QWidget* FormWindow::widget(const forms::Control& control) const {
   return it == views_.end() ? nullptr : it->second->widget();
 }
 
+WindowRole FormWindow::role() const {
+  WindowRole role;
+  role.inTaskbar = form_->ShowInTaskbar();
+  if (form_->Border() == forms::BorderStyle::None) {
+    role.frame = WindowRole::Frame::None;
+  } else {
+    // Without a caption and control box the window shows no title bar, only its border.
+    const bool titleBar = !form_->Caption().empty() || form_->ControlBox();
+    role.frame = titleBar ? WindowRole::Frame::TitleBar : WindowRole::Frame::Border;
+    role.closeButton = form_->ControlBox();
+  }
+  return role;
+}
+
 Qt::WindowFlags FormWindow::flags() const {
-  Qt::WindowFlags f = form_->ShowInTaskbar() ? Qt::Window : Qt::Tool;
-  switch (form_->Border()) {
-    case forms::BorderStyle::None:
+  const WindowRole r = role();
+  // On X11 every window is a normal one, kept out of the taskbar by its state where it has no
+  // entry: GNOME's and Xfce's managers keep a utility window above all normal ones of its
+  // program, so the title window could never come over the table.
+  Qt::WindowFlags f = r.inTaskbar || onX11() ? Qt::Window : Qt::Tool;
+  switch (r.frame) {
+    case WindowRole::Frame::None:
       f |= Qt::FramelessWindowHint;
       break;
-    case forms::BorderStyle::FixedSingle:
-    case forms::BorderStyle::FixedDialog:
-      f |= Qt::CustomizeWindowHint;
-      // Without a caption and control box the window shows no title bar, only its border.
-      if (!form_->Caption().empty() || form_->ControlBox()) f |= Qt::WindowTitleHint;
-      if (form_->ControlBox()) f |= Qt::WindowCloseButtonHint;
+    case WindowRole::Frame::Border:
+      // A Wayland compositor leaves the frame to the program, and Qt's has a title bar.
+      f |= compositorPlacesWindows() ? Qt::FramelessWindowHint : Qt::CustomizeWindowHint;
+      break;
+    case WindowRole::Frame::TitleBar:
+      if (compositorPlacesWindows()) {
+        f |= Qt::FramelessWindowHint;  // the caption bar is ours
+        break;
+      }
+      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (r.closeButton) f |= Qt::WindowCloseButtonHint;
       break;
   }
   return f;
@@ -75,10 +94,19 @@ void FormWindow::build() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
+  const WindowRole r = role();
+  if (compositorPlacesWindows() && r.frame == WindowRole::Frame::TitleBar) {
+    captionBar_ = new CaptionBar(*this, r.closeButton);
+    layout->addWidget(captionBar_);
+  }
   if (!form_->menu().empty()) {
     menuBar_ = new QMenuBar(this);
     for (forms::MenuItem* item : form_->menu()) buildMenu(*item, nullptr);
-    layout->setMenuBar(menuBar_);
+    if (captionBar_) {
+      layout->addWidget(menuBar_);
+    } else {
+      layout->setMenuBar(menuBar_);
+    }
   }
   client_ = new QWidget(this);
   client_->setAutoFillBackground(true);
@@ -113,6 +141,7 @@ void FormWindow::applyForm() {
   setWindowTitle(text(form_->Caption()));
   setAccessibleName(text(form_->Description().empty() ? form_->Caption() : form_->Description()));
   if (!form_->Icon().empty()) setWindowIcon(Pictures::instance().icon(form_->Icon()));
+  if (captionBar_) captionBar_->setCaption(windowTitle(), windowIcon());
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, toQColor(form_->BackColor(), palette));
   client_->setPalette(palette);
@@ -130,6 +159,7 @@ void FormWindow::applyForm() {
   if (windowFlags() != wanted) {
     const bool shown = isVisible();
     setWindowFlags(wanted);
+    declareRole(*this, role());
     if (shown) show();
   }
   keepCaptionEmpty(*this);
@@ -185,56 +215,30 @@ void FormWindow::sync(forms::Object& object) {
 
 void FormWindow::showForm() {
   if (!form_) return;
+  winId();
   if (form_->State() == forms::WindowState::Maximized) {
-    if (compositorPlacesWindows()) {
-      setWindowState(windowState() | Qt::WindowFullScreen);
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      // Placed over the whole screen by hand: X11 window managers may refuse a tool window the
-      // full-screen state.
+    // The manager's full-screen state: the whole screen, panels included, on every desktop. The
+    // screen's size as well, for a display that has no manager to read the state.
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !isVisible()) {
       setGeometry(screen->geometry());
     }
-  } else {
-    if (!placed_) {
-      adjustSize();
-      if (form_->StartUpPosition() == forms::StartPosition::CenterScreen &&
-          !compositorPlacesWindows()) {
-        centreOnScreen();
-        // Once framed, centred again with the frame: title bar and border included.
-        winId();
-        windowHandle()->installEventFilter(this);
-        centreWhenFramed_ = true;
-      }
-      placed_ = true;
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  } else if (!placed_) {
+    adjustSize();
+    if (form_->StartUpPosition() == forms::StartPosition::CenterScreen &&
+        !compositorPlacesWindows()) {
+      centring_ = new Centring(*this);
+      centring_->place();
     }
+    placed_ = true;
   }
-  winId();
   keepCaptionEmpty(*this);  // before the window manager first reads the name
+  declareRole(*this, role());
   show();
   // Shown again ("Advantage" once more) a window the player minimised comes back.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
-}
-
-void FormWindow::centreOnScreen() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  const QSize outer = size().grownBy(frame);
-  // move() places the frame's corner.
-  move(area.x() + (area.width() - outer.width()) / 2,
-       area.y() + (area.height() - outer.height()) / 2);
-}
-
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (centreWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose &&
-      windowHandle()->isExposed()) {
-    centreWhenFramed_ = false;
-    windowHandle()->removeEventFilter(this);
-    if (!windowHandle()->frameMargins().isNull()) centreOnScreen();
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::detach() {

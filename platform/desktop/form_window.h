@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/window_manager.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -21,6 +23,8 @@ class Object;
 namespace desktop {
 
 class Binding;
+class CaptionBar;
+class Centring;
 class ControlView;
 
 // The real window of one loaded form: its menu bar above a client area of the form's size,
@@ -46,7 +50,6 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build();
@@ -54,20 +57,20 @@ class FormWindow : public QWidget {
   void applyForm();
   void applyMenu(forms::MenuItem& item);
   void applyTabOrder();
+  WindowRole role() const;
   Qt::WindowFlags flags() const;
-  void centreOnScreen();
 
   Binding& binding_;
   forms::Form* form_;
+  CaptionBar* captionBar_ = nullptr;  // on Wayland only
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
   std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
   std::map<const forms::MenuItem*, QAction*> actions_;
   std::vector<QWidget*> tabOrder_;
   bool placed_ = false;
-  int keyDown_ = 0;  // the Enter or Space pressed in this window and not yet released
-  // The window manager's frame is known only once the window is on the screen.
-  bool centreWhenFramed_ = false;
+  Centring* centring_ = nullptr;  // a child of the window
+  int keyDown_ = 0;               // the Enter or Space pressed in this window and not yet released
 };
 
 }  // namespace desktop

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
+#include "platform/desktop/desktop_services.h"
 #include "platform/desktop/form_window.h"
 #include "platform/forms/application.h"
 #include "platform/forms/button.h"
@@ -305,3 +310,31 @@ TEST(DesktopBinding, TheKeyboardReachesEveryButtonTheMenuAndAWindowThatOnlyTakes
 }
 
 }  // namespace
+
+// The player's custom colours last for the run: they are there the next time the chooser opens,
+// and nothing is written among the user's settings for a later run to read.
+TEST(DesktopServicesOnScreen, TheColourChooserKeepsCustomColoursForTheRunOnly) {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  RealWindows windows;
+  desktop::DesktopServices services(QStringLiteral("Twenty-One"));
+  const auto chooseAndLeave = [&](const std::function<void(QColorDialog&)>& inside) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+        poll.stop();
+        inside(*dialog);
+        dialog->reject();
+      }
+    });
+    poll.start(10);
+    EXPECT_FALSE(services.chooseColor(forms::Color::rgb(0, 128, 0)).has_value());
+  };
+  const QColor mine(12, 34, 56);
+  chooseAndLeave([&](QColorDialog&) { QColorDialog::setCustomColor(0, mine); });
+  chooseAndLeave([&](QColorDialog&) { EXPECT_EQ(QColorDialog::customColor(0), mine); });
+  EXPECT_TRUE(QDir(config.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .isEmpty())
+      << QDir(config.path()).entryList().join(' ').toStdString();
+}
