@@ -55,9 +55,11 @@ class Routes final : public table::WindowExits, public screens::TableLinks {
       farewell();
     }
   }
-  void namePrizeWindow(const std::string& caption) override {
+  void speak(assets::Language language) override {
+    language_ = language;
     // Setting the title loads the prize window, hidden, if it is not.
-    app_.load<Form3>().Caption = caption;
+    app_.load<Form3>().Caption = assets::kPrizeCaption(language);
+    describeLoaded<Form2, Form3, Form4, Form5, Form6, Form7, Form8>();
   }
 
   // The windows around the table.
@@ -67,9 +69,20 @@ class Routes final : public table::WindowExits, public screens::TableLinks {
     Form1* table = app_.find<Form1>();
     return table ? &table->table.MMControl2 : nullptr;
   }
+  assets::Language language() const override { return language_; }
 
  private:
+  template <typename... Window>
+  void describeLoaded() {
+    (
+        [this] {
+          if (Window* window = app_.find<Window>()) window->describe(language_);
+        }(),
+        ...);
+  }
+
   forms::Application& app_;
+  assets::Language language_ = assets::Language::English;
 };
 
 }  // namespace
@@ -84,15 +97,18 @@ void registerWindows(forms::Application& app, sound::MediaSystem& media, game::R
   app.registerForm(Form2::kName, [&media, routes](forms::Application& a) {
     return std::make_unique<Form2>(a, media, *routes);
   });
-  app.registerForm(Form3::kName, [&media, &vars](forms::Application& a) {
-    return std::make_unique<Form3>(a, media, vars);
+  app.registerForm(Form3::kName, [&media, &vars, routes](forms::Application& a) {
+    return std::make_unique<Form3>(a, media, vars, *routes);
   });
   app.registerForm(Form4::kName, [&media, routes](forms::Application& a) {
     return std::make_unique<Form4>(a, media, *routes);
   });
-  app.registerForm(Form5::kName, [](forms::Application& a) { return std::make_unique<Form5>(a); });
-  app.registerForm(Form6::kName, [](forms::Application& a) { return std::make_unique<Form6>(a); });
-  app.registerForm(Form7::kName, [](forms::Application& a) { return std::make_unique<Form7>(a); });
+  app.registerForm(Form5::kName,
+                   [routes](forms::Application& a) { return std::make_unique<Form5>(a, *routes); });
+  app.registerForm(Form6::kName,
+                   [routes](forms::Application& a) { return std::make_unique<Form6>(a, *routes); });
+  app.registerForm(Form7::kName,
+                   [routes](forms::Application& a) { return std::make_unique<Form7>(a, *routes); });
   app.registerForm(Form8::kName, [&media, &vars, routes](forms::Application& a) {
     return std::make_unique<Form8>(a, media, vars, *routes);
   });

@@ -30,24 +30,28 @@ Form2::Form2(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   Width = kWidth;
   Height = kHeight;
   Icon = "title.ico";
-  Description = "Twenty-One";
   MouseIcon = "mouse.ico";
   MousePointer = forms::Pointer::Custom;
 
   Image2.Image = assets::cardPicture(game::kKing, game::kDiamonds);
   Image2.place(kCardLeft, kCardTop, assets::kCardWidthTwips, assets::kCardHeightTwips);
   Image2.Visible = false;
-  Image2.Description = assets::cardName(game::kKing, game::kDiamonds);
   Image1.Image = "title.bmp";
-  Image1.Description = Description();
   Image1.place(0, 0, kWidth, kHeight);
   setStackingFrontToBack({&Image2, &Image1});
+  describe(table.language());
 
   Image1.MouseMove = [this] { Image1_MouseMove(); };
   Image1.Click = [this] { Image1_Click(); };
   Image2.Click = [this] { Image2_Click(); };
   setKeyboardClick(Image1);
   MMControl1.Done = [this] { MMControl1_Done(); };
+}
+
+void Form2::describe(assets::Language language) {
+  Description = assets::kTitleName(language);
+  Image2.Description = assets::cardName(game::kKing, game::kDiamonds, language);
+  Image1.Description = Description();
 }
 
 void Form2::Form_Load() {

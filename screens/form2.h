@@ -24,6 +24,8 @@ class Form2 : public forms::Form {
   forms::Picture Image2, Image1;
 
   void Form_Load() override;
+  // Names the window and what is on view in it for screen readers.
+  void describe(assets::Language language);
   void Image1_MouseMove();
   void Image1_Click();
   void Image2_Click();

@@ -18,7 +18,8 @@ constexpr double kSpotLeft = 4440, kSpotTop = 960, kSpotWidth = 495, kSpotHeight
 
 }  // namespace
 
-Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables& vars)
+Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables& vars,
+             const TableLinks& table)
     : forms::Form(app, kName),
       Timer1(*this, "Timer1", kBlinkMs),
       MMControl1(*this, "MMControl1", media),
@@ -42,18 +43,21 @@ Form3::Form3(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Image2.place(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
   Image2.MousePointer = forms::Pointer::Custom;
   Image2.MouseIcon = "battery.ico";
-  // Named for the pointer that gives the spot away to a mouse.
-  Image2.Description = "battery";
+  // Unnamed: a sighted player sees nothing there, only the pointer gives the spot away.
   Image1.Image = "prize.jpg";
-  Image1.Description = "prize picture";
   Image1.place(0, 0, kWidth, kHeight);
   Image1.MousePointer = forms::Pointer::Custom;
   Image1.MouseIcon = "red-symbol.ico";
   setStackingFrontToBack({&Shape2, &Image2, &Image1});
+  describe(table.language());
 
   Timer1.Tick = [this] { Timer1_Timer(); };
   Image1.Click = [this] { Image1_Click(); };
   Image2.Click = [this] { Image2_Click(); };
+}
+
+void Form3::describe(assets::Language language) {
+  Image1.Description = assets::kPrizePictureName(language);
 }
 
 void Form3::Image1_Click() { Timer1.Enabled = true; }

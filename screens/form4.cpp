@@ -22,7 +22,6 @@ Form4::Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
       Image1(*this, "Image1"),
       table_(table) {
   Caption = kName;
-  Description = "Farewell";
   // No close button: only a click or the melody's end lets the player out.
   Border = forms::BorderStyle::None;
   ControlBox = false;
@@ -34,18 +33,23 @@ Form4::Form4(forms::Application& app, sound::MediaSystem& media, TableLinks& tab
   MousePointer = forms::Pointer::Custom;
 
   Image2.Image = kWatch;
-  Image2.Description = "watch";
   Image2.place(kWatchLeft, kWatchTop, kWatchSide, kWatchSide);
   Image1.Image = "farewell.jpg";
-  Image1.Description = Description();
   Image1.Border = true;
   Image1.place(0, 0, kWidth, kHeight);
   setStackingFrontToBack({&Image2, &Image1});
+  describe(table.language());
 
   Image1.MouseMove = [this] { Image1_MouseMove(); };
   Image1.Click = [this] { Image1_Click(); };
   setKeyboardClick(Image1);
   MMControl1.Done = [this] { MMControl1_Done(); };
+}
+
+void Form4::describe(assets::Language language) {
+  Description = assets::kFarewellName(language);
+  Image2.Description = assets::kWatchName(language);
+  Image1.Description = Description();
 }
 
 void Form4::Form_Load() {

@@ -22,6 +22,8 @@ class Form4 : public forms::Form {
   forms::Picture Image2, Image1;
 
   void Form_Load() override;
+  // Names the window and what is on view in it for screen readers.
+  void describe(assets::Language language);
   void Form_Activate() override;
   void Form_Deactivate() override;
   void Image1_MouseMove();

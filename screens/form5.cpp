@@ -2,9 +2,10 @@
 
 namespace screens {
 
-Form5::Form5(forms::Application& app)
-    : FullScreenPicture(
-          app, kName,
-          {forms::Color::fromBgr(0x00404040), "prize-tall.jpg", 14670, 18825, "Prize picture"}) {}
+Form5::Form5(forms::Application& app, const TableLinks& table)
+    : FullScreenPicture(app, kName,
+                        {forms::Color::fromBgr(0x00404040), "prize-tall.jpg", 14670, 18825,
+                         assets::kFullPrizeName},
+                        table) {}
 
 }  // namespace screens

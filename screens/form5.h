@@ -9,7 +9,7 @@ class Form5 : public FullScreenPicture {
  public:
   static constexpr const char* kName = "Form5";
 
-  explicit Form5(forms::Application& app);
+  Form5(forms::Application& app, const TableLinks& table);
 };
 
 }  // namespace screens

@@ -9,7 +9,7 @@ class Form6 : public FullScreenPicture {
  public:
   static constexpr const char* kName = "Form6";
 
-  explicit Form6(forms::Application& app);
+  Form6(forms::Application& app, const TableLinks& table);
 };
 
 }  // namespace screens

@@ -13,10 +13,11 @@ constexpr double kSpotHeight = 975;
 
 }  // namespace
 
-Form7::Form7(forms::Application& app)
+Form7::Form7(forms::Application& app, const TableLinks& table)
     : FullScreenPicture(app, kName,
                         {forms::Color::system(forms::Color::Role::ButtonFace), "big-prize.jpg",
-                         9600, 7200, "Big prize"}),
+                         9600, 7200, assets::kBigPrizeName},
+                        table),
       Image2(*this, "Image2") {
   Image1.MousePointer = forms::Pointer::Custom;
   Image1.MouseIcon = "red-symbol.ico";
@@ -24,7 +25,7 @@ Form7::Form7(forms::Application& app)
   Image2.Height = kSpotHeight;
   Image2.MousePointer = forms::Pointer::Custom;
   Image2.MouseIcon = "camera.ico";
-  Image2.Description = "camera";
+  // Unnamed: a sighted player sees nothing there, only the pointer gives the spot away.
   setStackingFrontToBack({&Image2, &Image1});
   Image2.Click = [this] { Image2_Click(); };
 }

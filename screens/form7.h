@@ -10,7 +10,7 @@ class Form7 : public FullScreenPicture {
  public:
   static constexpr const char* kName = "Form7";
 
-  explicit Form7(forms::Application& app);
+  Form7(forms::Application& app, const TableLinks& table);
 
   forms::Picture Image2;
 

@@ -24,7 +24,6 @@ Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables&
       vars_(vars),
       table_(table) {
   Caption = kName;
-  Description = "The dealer's twenty-one";
   Border = forms::BorderStyle::None;
   ControlBox = false;
   StartUpPosition = forms::StartPosition::CenterScreen;
@@ -32,18 +31,23 @@ Form8::Form8(forms::Application& app, sound::MediaSystem& media, ClassVariables&
   Height = kHeight;
 
   Image2.Image = "singer-upper.jpg";
-  Image2.Description = "singer";
   Image2.place(0, 0, kWidth, kHeight);
   Image1.Image = "singer-lower.jpg";
-  Image1.Description = "singer";
   Image1.place(0, 0, kWidth, kHeight);
   setStackingFrontToBack({&Image2, &Image1});
+  describe(table.language());
 
   Timer1.Tick = [this] { Timer1_Timer(); };
   Image1.Click = [this] { Image1_Click(); };
   Image2.Click = [this] { Image2_Click(); };
   setKeyboardClick(Image1);
   MMControl1.Done = [this] { MMControl1_Done(); };
+}
+
+void Form8::describe(assets::Language language) {
+  Description = assets::kDealersName(language);
+  Image2.Description = assets::kSingerName(language);
+  Image1.Description = assets::kSingerName(language);
 }
 
 void Form8::Form_Load() {

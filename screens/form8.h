@@ -27,6 +27,8 @@ class Form8 : public forms::Form {
   forms::Picture Image2, Image1;
 
   void Form_Load() override;
+  // Names the window and what is on view in it for screen readers.
+  void describe(assets::Language language);
   void Form_Deactivate() override;
   void Timer1_Timer();
   void Image1_Click();

@@ -5,6 +5,7 @@
 #include "platform/forms/color.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picture.h"
+#include "screens/table_links.h"
 
 namespace screens {
 
@@ -15,15 +16,21 @@ class FullScreenPicture : public forms::Form {
   forms::Picture Image1;
 
   void Image1_Click();
+  // Names the window and what is on view in it for screen readers.
+  void describe(assets::Language language);
 
  protected:
   struct Look {
     forms::Color background;
     const char* picture;
     double width, height;
-    const char* description;  // for screen readers
+    assets::Text name;  // for screen readers
   };
-  FullScreenPicture(forms::Application& app, std::string name, const Look& look);
+  FullScreenPicture(forms::Application& app, std::string name, const Look& look,
+                    const TableLinks& table);
+
+ private:
+  assets::Text name_;
 };
 
 }  // namespace screens

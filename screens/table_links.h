@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/texts.h"
+
 namespace sound {
 class MediaDevice;
 }
@@ -15,6 +17,8 @@ class TableLinks {
   virtual void showTable() = 0;
   // The table window's music device, or nothing while the table window is not loaded.
   virtual sound::MediaDevice* tableMusic() = 0;
+  // The language the player chose at the table, kept when the table is gone.
+  virtual assets::Language language() const = 0;
 
  protected:
   ~TableLinks() = default;

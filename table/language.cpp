@@ -60,11 +60,6 @@ const std::array<LabelName, 5> kLabelNames{{
     {&game::Table::Label2, 2, "Stake", "Ставка"},
 }};
 
-// In the game's order of ranks and suits, as the English names of the card pictures have them.
-const std::array<const char*, game::kRanks> kRussianRanks{
-    "туз", "валет", "дама", "король", "шестёрка", "семёрка", "восьмёрка", "девятка", "десятка"};
-const std::array<const char*, game::kSuits> kRussianSuits{"бубён", "червей", "пик", "треф"};
-
 }  // namespace
 
 void describe(Form1& window, Language language) {
@@ -74,9 +69,7 @@ void describe(Form1& window, Language language) {
   }
   for (int rank = 0; rank < game::kRanks; ++rank) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
-      window.table.face(rank, suit).Description =
-          russian ? std::string(kRussianRanks[rank]) + " " + kRussianSuits[suit]
-                  : assets::cardName(rank, suit);
+      window.table.face(rank, suit).Description = assets::cardName(rank, suit, language);
     }
   }
   for (int design = 0; design < game::kBackDesigns; ++design) {
@@ -95,7 +88,7 @@ void switchLanguage(Form1& window, Language language) {
   const bool russian = language == Language::Russian;
   window.Caption = russian ? "Двадцать одно" + std::string(42, ' ') + Form1::kContact
                            : "Blackjack" + std::string(55, ' ') + Form1::kContact;
-  window.exits.namePrizeWindow(russian ? "Приз" : "Prize");
+  window.exits.speak(language);
   for (const MenuText& text : kMenuTexts) {
     (window.*text.item).Caption = russian ? text.russian : text.english;
   }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "assets/texts.h"
+
 namespace table {
 
 class Form1;
 
-enum class Language { English, Russian };
+using Language = assets::Language;
 
 // Rewrites the nineteen texts that change with the language, in their order: the two window
 // titles, the menu captions and the button captions.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/texts.h"
 #include "game/table_exits.h"
 
 namespace table {
@@ -16,8 +17,8 @@ class WindowExits : public game::TableExits {
   virtual void closeTitle() = 0;
   // "Homeward".
   virtual void leave(int playerMoney) = 0;
-  // The prize window takes the table's language, whether it is open or not.
-  virtual void namePrizeWindow(const std::string& caption) = 0;
+  // The windows around the table take its language, whether they are open or not.
+  virtual void speak(assets::Language language) = 0;
 
  protected:
   ~WindowExits() = default;

@@ -152,9 +152,21 @@ class PaintedWidget final : public QWidget {
   bool pressed_ = false;
 };
 
+// A picture without a name is a spot nothing on view gives away (only the pointer does, to a
+// mouse): a listener hears nothing of it either.
+class AccessiblePicture final : public QAccessibleWidget {
+ public:
+  explicit AccessiblePicture(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->accessibleName().isEmpty()) state.invisible = true;
+    return state;
+  }
+};
+
 QAccessibleInterface* accessiblePicture(const QString&, QObject* object) {
   auto* widget = dynamic_cast<PaintedWidget*>(object);
-  return widget ? new QAccessibleWidget(widget, QAccessible::Graphic) : nullptr;
+  return widget ? new AccessiblePicture(widget) : nullptr;
 }
 
 class PaintedView : public ControlView {

@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "app/windows.h"
 #include "platform/audio/silent_engine.h"
@@ -306,35 +308,68 @@ TEST_F(OnScreen, AScreenReaderHearsTheMoneyTheStakeThePointsAndTheCardsInTheTabl
   }
 }
 
-// Each window is named by its title, or, where the title is empty or never shown, by what it is;
-// every control on view in it is a picture, a text or a button with a name.
-TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIs) {
-  w.app.load("Form1");
-  const std::pair<const char*, std::string> windows[] = {
-      {"Form2", "Twenty-One"}, {"Form1", w.table().Caption()},       {"Form3", " Prize"},
-      {"Form4", "Farewell"},   {"Form5", "Prize picture"},           {"Form6", "Prize picture"},
-      {"Form7", "Big prize"},  {"Form8", "The dealer's twenty-one"},
+// Each window is named by its title, or, where the title is empty or never shown, by what it is,
+// in the language chosen at the table, also for a window opened after the table has gone. Every
+// control on view in it is a picture, a text or a button with a name; a hidden spot, which only
+// the pointer gives away, is not there for a listener at all.
+TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIsInTheTablesLanguage) {
+  struct Window {
+    const char* form;
+    std::string english, russian;
+    const char* spot;  // the hidden spot, if the window has one
   };
-  for (const auto& [form, name] : windows) {
-    SCOPED_TRACE(form);
-    desktop::FormWindow* window = w.show(form);
+  const Window windows[] = {
+      {"Form2", "Twenty-One", "Двадцать одно", nullptr},
+      {"Form3", " Prize", "Приз", "Image2"},
+      {"Form4", "Farewell", "Прощание", nullptr},
+      {"Form5", "Prize picture", "Призовая картинка", nullptr},
+      {"Form6", "Prize picture", "Призовая картинка", nullptr},
+      {"Form7", "Big prize", "Большой приз", "Image2"},
+      {"Form8", "The dealer's twenty-one", "Двадцать одно у банка", nullptr},
+  };
+  const auto hear = [&](const Window& expected, const std::string& name,
+                        const std::vector<std::string>& inside) {
+    SCOPED_TRACE(expected.form);
+    desktop::FormWindow* window = w.show(expected.form);
     QAccessibleInterface* said = QAccessible::queryAccessibleInterface(window);
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->text(QAccessible::Name).toStdString(), name);
-    for (const forms::Control* c : w.app.find(form)->stackingOrder()) {
+    std::vector<std::string> heard;
+    for (const forms::Control* c : w.app.find(expected.form)->stackingOrder()) {
       QWidget* widget = window->widget(*c);
       if (!widget || !widget->isVisibleTo(window)) continue;
       SCOPED_TRACE(c->path());
       QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
       ASSERT_NE(control, nullptr);
-      if (control->role() == QAccessible::StatusBar) continue;  // read out through its text
+      const bool spot = expected.spot && c->name() == expected.spot;
+      EXPECT_EQ(control->state().invisible, spot);
+      if (spot) continue;
       EXPECT_TRUE(control->role() == QAccessible::Graphic ||
                   control->role() == QAccessible::StaticText ||
                   control->role() == QAccessible::Button)
           << control->role();
-      EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty());
+      heard.push_back(control->text(QAccessible::Name).toStdString());
+      EXPECT_FALSE(QString::fromStdString(heard.back()).trimmed().isEmpty());
     }
-  }
+    for (const std::string& word : inside) {
+      EXPECT_NE(std::find(heard.begin(), heard.end(), word), heard.end())
+          << word << " in " << ::testing::PrintToString(heard);
+    }
+    w.app.unload(expected.form);
+  };
+
+  w.show("Form1");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(w.show("Form1"))->text(QAccessible::Name).toStdString(),
+      w.table().Caption());
+  for (const Window& window : windows) hear(window, window.english, {});
+  hear(windows[2], "Farewell", {"watch"});
+
+  w.app.clickMenu(w.table().Russ);
+  w.app.unload("Form1");  // the farewell comes after the table has gone
+  for (const Window& window : windows) hear(window, window.russian, {});
+  hear(windows[2], "Прощание", {"часы"});
+  hear(windows[6], "Двадцать одно у банка", {"певица"});
 }
 
 }  // namespace

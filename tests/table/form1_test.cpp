@@ -190,8 +190,8 @@ class TableAlone : public ::testing::Test, public table::WindowExits {
   void showTitle() override { taken.push_back("showTitle"); }
   void closeTitle() override { taken.push_back("closeTitle"); }
   void leave(int money) override { taken.push_back("leave " + std::to_string(money)); }
-  void namePrizeWindow(const std::string& caption) override {
-    taken.push_back("namePrizeWindow " + caption);
+  void speak(assets::Language language) override {
+    taken.push_back(language == assets::Language::Russian ? "speak Russian" : "speak English");
   }
 
   forms::testing::Harness h;
@@ -236,7 +236,7 @@ TEST_F(TableAlone, EveryWayOutGoesThroughItsExit) {
        },
        {"leave 90"}},
       {"On program", [](TableAlone& t) { t.h.clickMenu("Form1", "About"); }, {"showTitle"}},
-      {"Russian", [](TableAlone& t) { t.h.clickMenu("Form1", "Russ"); }, {"namePrizeWindow Приз"}},
+      {"Russian", [](TableAlone& t) { t.h.clickMenu("Form1", "Russ"); }, {"speak Russian"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
