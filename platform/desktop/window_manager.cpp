@@ -99,8 +99,10 @@ void declareRole(QWidget& window, const WindowRole& role) {
       kBorder = 2,
       kTitle = 8,
     };
-    std::uint32_t functions = kMove, decorations = kBorder;
-    if (role.frame == WindowRole::Frame::TitleBar) decorations |= kTitle;
+    // A border alone is no decoration every manager can draw (KWin adds a title bar to any), so
+    // a window without a title bar has none.
+    std::uint32_t functions = kMove, decorations = 0;
+    if (role.frame == WindowRole::Frame::TitleBar) decorations = kBorder | kTitle;
     if (role.closeButton) functions |= kClose;
     // flags, functions, decorations, input mode, status
     const std::array<std::uint32_t, 5> hints{kFunctions | kDecorations, functions, decorations, 0,
