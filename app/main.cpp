@@ -15,6 +15,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/termination_signals.h"
+#include "platform/desktop/window_manager.h"
 #include "platform/forms/application.h"
 #include "platform/forms/system_clock.h"
 #include "screens/class_variables.h"
@@ -42,10 +43,8 @@ class FirstExpose : public QObject {
   std::function<void()> then_;
 };
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication qt(argc, argv);
+// The whole game, from the title to its end; returns the program's status.
+int play() {
   QApplication::setApplicationName(QStringLiteral("Twenty-One"));
   QApplication::setDesktopFileName(QStringLiteral(TWENTYONE_APP_ID));
   // The program ends only when the game says so.
@@ -80,5 +79,17 @@ int main(int argc, char* argv[]) {
   app::showTitle(app);
   const int status = app.ended() ? 0 : QApplication::exec();
   app.unloadAll();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication qt(argc, argv);
+  const int status = play();
+  // The game has closed its sound, windows and lock. Qt 6.4's Wayland client can wait for ever
+  // on its event thread as it disconnects, leaving the game running with no window; the
+  // compositor cleans up after a client that just ends.
+  if (desktop::compositorPlacesWindows()) desktop::endAtOnce(status);
   return status;
 }

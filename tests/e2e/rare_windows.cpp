@@ -19,6 +19,7 @@
 #include "platform/desktop/binding.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/fonts.h"
+#include "platform/desktop/window_manager.h"
 #include "platform/forms/application.h"
 #include "platform/forms/system_clock.h"
 #include "screens/class_variables.h"
@@ -71,5 +72,6 @@ int main(int argc, char* argv[]) {
 
   const int status = QApplication::exec();
   app.unloadAll();
+  if (desktop::compositorPlacesWindows()) desktop::endAtOnce(status);  // as the game does
   return status;
 }
