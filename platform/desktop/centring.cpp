@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/desktop/window_manager.h"
+
 namespace desktop {
 
 namespace {
@@ -56,8 +58,7 @@ std::optional<QPoint> Centring::clientTarget() const {
   QRect area = screen->availableGeometry();
   if (area.isEmpty()) area = screen->geometry();
   if (area.isEmpty()) return std::nullopt;  // no output on: wait for one
-  const QMargins frame =
-      window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = frameMargins(window_);
   const QSize outer = window_.size().grownBy(frame);
   const int left = area.x() + std::max(0, (area.width() - outer.width()) / 2);
   const int top = area.y() + std::max(0, (area.height() - outer.height()) / 2);

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef TWENTYONE_WITH_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -12,6 +15,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <vector>
 #elif defined(Q_OS_WIN)
 #include <windows.h>
@@ -23,6 +28,11 @@ bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 bool compositorPlacesWindows() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void endAtOnce(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 #ifdef TWENTYONE_WITH_XCB
@@ -59,8 +69,62 @@ std::vector<xcb_atom_t> states(xcb_connection_t* connection, xcb_window_t window
   return found;
 }
 
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The frame in device pixels: the extents the manager announces, else the window it reparented
+// the client into.
+std::optional<QMargins> nativeFrame(xcb_connection_t* x, xcb_window_t client) {
+  static const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
+  if (extents != XCB_ATOM_NONE) {
+    Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, client, extents, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &std::free);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
+      const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+      return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                      static_cast<int>(v[3]));
+    }
+  }
+  xcb_window_t frame = client, root = XCB_WINDOW_NONE;
+  for (;;) {
+    Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x, xcb_query_tree(x, frame), nullptr),
+                                       &std::free);
+    if (!tree) return std::nullopt;
+    root = tree->root;
+    if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
+    frame = tree->parent;
+  }
+  if (frame == client) return QMargins();
+  Owned<xcb_get_geometry_reply_t> outer(
+      xcb_get_geometry_reply(x, xcb_get_geometry(x, frame), nullptr), &std::free);
+  Owned<xcb_get_geometry_reply_t> inner(
+      xcb_get_geometry_reply(x, xcb_get_geometry(x, client), nullptr), &std::free);
+  Owned<xcb_translate_coordinates_reply_t> at(
+      xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, client, root, 0, 0), nullptr),
+      &std::free);
+  if (!outer || !inner || !at) return std::nullopt;
+  const int left = at->dst_x - outer->x, top = at->dst_y - outer->y;
+  return QMargins(left, top, outer->width - inner->width - left,
+                  outer->height - inner->height - top);
+}
+
 }  // namespace
 #endif
+
+QMargins frameMargins(QWidget& window) {
+#ifdef TWENTYONE_WITH_XCB
+  if (xcb_connection_t* x = connection(); x && window.testAttribute(Qt::WA_WState_Created)) {
+    if (const auto native = nativeFrame(x, static_cast<xcb_window_t>(window.winId()))) {
+      const qreal ratio = window.devicePixelRatioF();
+      return QMargins(qRound(native->left() / ratio), qRound(native->top() / ratio),
+                      qRound(native->right() / ratio), qRound(native->bottom() / ratio));
+    }
+  }
+#endif
+  return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
 
 void keepCaptionEmpty(QWidget& window) {
   if (!window.windowTitle().isEmpty() || !window.testAttribute(Qt::WA_WState_Created)) return;

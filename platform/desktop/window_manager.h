@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace desktop {
@@ -16,6 +18,14 @@ struct WindowRole {
 bool onX11();
 // A Wayland compositor places every window itself and ignores a position asked for.
 bool compositorPlacesWindows();
+
+// The frame the manager has put round a top-level window, as it stands now: on X11 asked of the
+// server each time (Qt keeps what it once saw, and a manager may change a frame after mapping
+// it), elsewhere as Qt knows it.
+QMargins frameMargins(QWidget& window);
+
+// Ends the process with this status without tearing down Qt: what must be closed is closed.
+[[noreturn]] void endAtOnce(int status);
 
 // Qt names a top-level window with an empty caption after the program, so the window manager
 // and a taskbar would show "Twenty-One" for a window that has no caption. This hands the
