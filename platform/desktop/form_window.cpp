@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -250,6 +251,18 @@ void FormWindow::detach() {
 void FormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
     binding_.app().activatedByPlayer(*form_);
+  }
+  // A window without a taskbar entry has no way back once minimised: some managers (openbox)
+  // offer minimise whatever the window asks, so it comes straight back.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && form_ &&
+      !form_->ShowInTaskbar()) {
+    QTimer::singleShot(0, this, [this] {
+      if (!form_ || !isMinimized()) return;
+      setWindowState(windowState() & ~Qt::WindowMinimized);
+      show();
+      raise();
+      activateWindow();
+    });
   }
   QWidget::changeEvent(event);
 }
