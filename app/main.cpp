@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <system_error>
 #include <utility>
 
+#include "app/command_line.h"
 #include "app/media_folder.h"
 #include "app/windows.h"
 #include "game/mixing_random.h"
@@ -85,6 +88,12 @@ int play() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered with no display at all, as on a console or in a package's checks.
+  if (const auto answered = app::answerCommandLine(argc, argv, std::cout)) return *answered;
+  if (const auto message = app::missingDisplay(std::getenv)) {
+    std::cerr << *message;
+    return 1;
+  }
   QApplication qt(argc, argv);
   const int status = play();
   // The game has closed its sound, windows and lock. Qt 6.4's Wayland client can wait for ever
