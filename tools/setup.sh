@@ -38,8 +38,17 @@ install_missing() {
     sudo=(sudo)
   fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q \
-    || fail "apt-get update failed: check the network and /etc/apt/sources.list*, then try again."
+  # apt only warns, and ends with success, when it could not reach a mirror: its own words tell.
+  local said
+  said=$("${sudo[@]}" apt-get update -q 2>&1) || {
+    printf '%s\n' "$said" >&2
+    fail "apt-get update failed: check the network and /etc/apt/sources.list*, then try again."
+  }
+  printf '%s\n' "$said"
+  if grep -qE '^(W|E): (Failed to fetch|Some index files failed to download)' <<<"$said"; then
+    fail "apt-get update could not reach every package source (see above): check the network" \
+         "and /etc/apt/sources.list*, then try again."
+  fi
   "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing \
     || fail "apt-get could not install: $missing" "Read apt's message above, mend it and try again."
   missing=$(missing_packages "${lists[@]}")
