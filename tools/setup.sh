@@ -14,10 +14,11 @@ missing_packages() {
   local wanted
   wanted=$(grep -hvE '^\s*(#|$)' "${@:-$root/tools/debian-packages.txt}")
   # dpkg-query exits 1 when it has never heard of a package, which is exactly the case to handle;
-  # one query for the whole list keeps an unchanged machine fast.
+  # one query for the whole list keeps an unchanged machine fast. A package named in two lists
+  # is one package.
   { dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } \
     | awk '$1 == "installed" { print $2 }' \
-    | sort | comm -13 - <(printf '%s\n' $wanted | sort)
+    | sort -u | comm -13 - <(printf '%s\n' $wanted | sort -u)
 }
 
 # install_missing [LIST...]: one query, and one apt-get run for whatever the lists lack.
