@@ -1,45 +1,46 @@
 #include "platform/desktop/caption_bar.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 namespace desktop {
 
-CaptionBar::CaptionBar(QWidget& window, bool closeButton)
-    : QWidget(&window), icon_(new QLabel(this)), caption_(new QLabel(this)) {
+namespace {
+
+constexpr int kMargin = 6;
+
+int iconSide(const QWidget& bar) { return bar.style()->pixelMetric(QStyle::PM_SmallIconSize); }
+
+}  // namespace
+
+CaptionBar::CaptionBar(QWidget& window, bool closeButton) : QWidget(&window) {
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(6, 3, 3, 3);
-  layout->setSpacing(6);
-  const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
-  icon_->setFixedSize(side, side);
-  layout->addWidget(icon_);
-  QFont bold = caption_->font();
-  bold.setBold(true);
-  caption_->setFont(bold);
-  // The window's own name says it; the bar is not read twice.
-  caption_->setAccessibleName(QString());
-  layout->addWidget(caption_, 1);
+  layout->setContentsMargins(kMargin, 3, 3, 3);
+  layout->addStretch(1);
   if (closeButton) {
     auto* close = new QToolButton(this);
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
-    close->setAccessibleName(tr("Close"));
     connect(close, &QToolButton::clicked, &window, &QWidget::close);
     layout->addWidget(close);
+    buttonWidth_ = close->sizeHint().width() + 3;
   }
-  setFixedHeight(std::max(side, fontMetrics().height()) + 8);
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+  setFixedHeight(std::max(iconSide(*this), fontMetrics().height()) + 8);
 }
 
 void CaptionBar::setCaption(const QString& caption, const QIcon& icon) {
-  caption_->setText(caption);
-  const int side = icon_->width();
-  icon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side, side));
+  caption_ = caption;
+  icon_ = icon;
+  update();
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event) {
@@ -54,6 +55,16 @@ void CaptionBar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Window).darker(108));
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+  int left = kMargin;
+  const int side = iconSide(*this);
+  if (!icon_.isNull()) {
+    icon_.paint(&painter, QRect(left, (height() - side) / 2, side, side));
+    left += side + kMargin;
+  }
+  // Blanks and all, as the caption is written.
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QRect(left, 0, width() - left - buttonWidth_ - kMargin, height()),
+                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption_);
 }
 
 }  // namespace desktop

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QIcon>
+#include <QString>
 #include <QWidget>
-
-class QLabel;
 
 namespace desktop {
 
@@ -10,7 +10,8 @@ namespace desktop {
 // offers minimise and maximise, which a fixed-size window cannot honour (a maximised table is a
 // protocol error that ends the game) and which leave a window without a taskbar entry beyond
 // the player's reach. This one shows the icon and the whole caption, moves the window when
-// dragged, and has a close button only where the window has one.
+// dragged, and has a close button only where the window has one. Its icon and caption are
+// painted, not labels: the window's own name already tells them to a screen reader.
 class CaptionBar final : public QWidget {
  public:
   CaptionBar(QWidget& window, bool closeButton);
@@ -21,8 +22,9 @@ class CaptionBar final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QLabel* icon_;
-  QLabel* caption_;
+  QString caption_;
+  QIcon icon_;
+  int buttonWidth_ = 0;
 };
 
 }  // namespace desktop

@@ -45,7 +45,9 @@ std::optional<forms::Color> DesktopServices::chooseColor(forms::Color initial) {
   (void)unsaved;
 #endif
   const QColor chosen =
-      QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), nullptr, title_);
+      // Qt's own chooser: a desktop's native one keeps custom colours in settings of its own.
+      QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), nullptr, title_,
+                             QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return std::nullopt;
   return forms::Color::rgb(chosen.red(), chosen.green(), chosen.blue());
 }

@@ -160,6 +160,7 @@ void FormWindow::applyForm() {
   if (windowFlags() != wanted) {
     const bool shown = isVisible();
     setWindowFlags(wanted);
+    winId();  // a new native window, which the role must reach before it is mapped
     declareRole(*this, role());
     if (shown) show();
   }
@@ -250,14 +251,16 @@ void FormWindow::detach() {
 
 void FormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
+    restoresLeft_ = kRestores;
     binding_.app().activatedByPlayer(*form_);
   }
   // A window without a taskbar entry has no way back once minimised: some managers (openbox)
   // offer minimise whatever the window asks, so it comes straight back.
   if (event->type() == QEvent::WindowStateChange && isMinimized() && form_ &&
-      !form_->ShowInTaskbar()) {
+      !form_->ShowInTaskbar() && restoresLeft_ > 0) {
+    --restoresLeft_;  // a manager that minimises it again and again wins
     QTimer::singleShot(0, this, [this] {
-      if (!form_ || !isMinimized()) return;
+      if (!form_ || !isVisible() || !isMinimized()) return;
       setWindowState(windowState() & ~Qt::WindowMinimized);
       show();
       raise();

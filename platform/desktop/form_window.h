@@ -71,6 +71,8 @@ class FormWindow : public QWidget {
   bool placed_ = false;
   Centring* centring_ = nullptr;  // a child of the window
   int keyDown_ = 0;               // the Enter or Space pressed in this window and not yet released
+  static constexpr int kRestores = 3;
+  int restoresLeft_ = kRestores;  // from minimised, until the player activates the window again
 };
 
 }  // namespace desktop

@@ -105,9 +105,14 @@ std::optional<QMargins> nativeFrame(xcb_connection_t* x, xcb_window_t client) {
       xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, client, root, 0, 0), nullptr),
       &std::free);
   if (!outer || !inner || !at) return std::nullopt;
+  // The frame's place is its outer corner, its own X border included; its size leaves it out.
+  const int border = outer->border_width;
   const int left = at->dst_x - outer->x, top = at->dst_y - outer->y;
-  return QMargins(left, top, outer->width - inner->width - left,
-                  outer->height - inner->height - top);
+  const int right = outer->width + 2 * border - inner->width - left;
+  const int bottom = outer->height + 2 * border - inner->height - top;
+  // Not a frame round the client (a virtual root, say): nothing to go by.
+  if (std::min({left, top, right, bottom}) < 0) return std::nullopt;
+  return QMargins(left, top, right, bottom);
 }
 
 }  // namespace

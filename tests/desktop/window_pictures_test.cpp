@@ -343,7 +343,7 @@ TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIsInTheTablesLanguage) {
       ASSERT_NE(control, nullptr);
       const bool spot = expected.spot && c->name() == expected.spot;
       EXPECT_EQ(control->state().invisible, spot);
-      if (spot) continue;
+      if (spot || control->role() == QAccessible::StatusBar) continue;  // read through its text
       EXPECT_TRUE(control->role() == QAccessible::Graphic ||
                   control->role() == QAccessible::StaticText ||
                   control->role() == QAccessible::Button)
@@ -355,17 +355,22 @@ TEST_F(OnScreen, AScreenReaderHearsWhatEachWindowIsInTheTablesLanguage) {
       EXPECT_NE(std::find(heard.begin(), heard.end(), word), heard.end())
           << word << " in " << ::testing::PrintToString(heard);
     }
-    w.app.unload(expected.form);
+    if (std::string(expected.form) != "Form1") w.app.unload(expected.form);
   };
 
-  w.show("Form1");
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(w.show("Form1"))->text(QAccessible::Name).toStdString(),
-      w.table().Caption());
+  w.app.load("Form1");
+  hear({"Form1", "", "", nullptr}, w.table().Caption(), {"Give", "Below", "Upwards"});
   for (const Window& window : windows) hear(window, window.english, {});
   hear(windows[2], "Farewell", {"watch"});
 
+  // Windows loaded, hidden, when the language changes take it too.
+  for (const Window* loaded : {&windows[3], &windows[5], &windows[6]}) w.app.load(loaded->form);
   w.app.clickMenu(w.table().Russ);
+  for (const Window* loaded : {&windows[3], &windows[5], &windows[6]}) {
+    const forms::Form* form = w.app.find(loaded->form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Description(), loaded->russian) << loaded->form;
+  }
   w.app.unload("Form1");  // the farewell comes after the table has gone
   for (const Window& window : windows) hear(window, window.russian, {});
   hear(windows[2], "Прощание", {"часы"});
