@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{{"-platform", "xcb", "--version"}, 0, "twentyone 0."},
                       Answer{{"--version", "--help"}, 0, "twentyone "}));
 
-// Without a display named anywhere the game says what to do instead of letting Qt abort; any
-// one of them lets it start.
+// On a Unix desktop without a display named anywhere the game says what to do instead of letting
+// Qt abort; any one of them lets it start.
 TEST(NoDisplay, IsToldPlainlyUnlessOneIsNamed) {
   const auto with = [](std::map<std::string, std::string> set) {
     return app::missingDisplay([set](const char* name) -> const char* {
@@ -50,12 +50,16 @@ TEST(NoDisplay, IsToldPlainlyUnlessOneIsNamed) {
       return it == set.end() ? nullptr : it->second.c_str();
     });
   };
+#if defined(__unix__) && !defined(__APPLE__)
   ASSERT_TRUE(with({}).has_value());
   EXPECT_NE(with({}).value().find("no display"), std::string::npos);
   EXPECT_TRUE(with({{"DISPLAY", ""}}).has_value());
   EXPECT_FALSE(with({{"DISPLAY", ":0"}}).has_value());
   EXPECT_FALSE(with({{"WAYLAND_DISPLAY", "wayland-0"}}).has_value());
   EXPECT_FALSE(with({{"QT_QPA_PLATFORM", "offscreen"}}).has_value());
+#else
+  EXPECT_FALSE(with({}).has_value());  // Windows always has a desktop to show windows on
+#endif
 }
 
 }  // namespace
