@@ -99,6 +99,6 @@ int main(int argc, char* argv[]) {
   // The game has closed its sound, windows and lock. Qt 6.4's Wayland client can wait for ever
   // on its event thread as it disconnects, leaving the game running with no window; the
   // compositor cleans up after a client that just ends.
-  if (desktop::compositorPlacesWindows()) desktop::endAtOnce(status);
+  if (desktop::onWayland()) desktop::endAtOnce(status);
   return status;
 }

@@ -75,10 +75,10 @@ Qt::WindowFlags FormWindow::flags() const {
       break;
     case WindowRole::Frame::Border:
       // A Wayland compositor leaves the frame to the program, and Qt's has a title bar.
-      f |= compositorPlacesWindows() ? Qt::FramelessWindowHint : Qt::CustomizeWindowHint;
+      f |= onWayland() ? Qt::FramelessWindowHint : Qt::CustomizeWindowHint;
       break;
     case WindowRole::Frame::TitleBar:
-      if (compositorPlacesWindows()) {
+      if (onWayland()) {
         f |= Qt::FramelessWindowHint;  // the caption bar is ours
         break;
       }
@@ -96,7 +96,7 @@ void FormWindow::build() {
   layout->setSpacing(0);
 
   const WindowRole r = role();
-  if (compositorPlacesWindows() && r.frame == WindowRole::Frame::TitleBar) {
+  if (onWayland() && r.frame == WindowRole::Frame::TitleBar) {
     captionBar_ = new CaptionBar(*this, r.closeButton);
     layout->addWidget(captionBar_);
   }
@@ -227,8 +227,7 @@ void FormWindow::showForm() {
     setWindowState(windowState() | Qt::WindowFullScreen);
   } else if (!placed_) {
     adjustSize();
-    if (form_->StartUpPosition() == forms::StartPosition::CenterScreen &&
-        !compositorPlacesWindows()) {
+    if (form_->StartUpPosition() == forms::StartPosition::CenterScreen && !onWayland()) {
       centring_ = new Centring(*this);
       centring_->place();
     }

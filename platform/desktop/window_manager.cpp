@@ -26,9 +26,7 @@ namespace desktop {
 
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-bool compositorPlacesWindows() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void endAtOnce(int status) {
   std::fflush(nullptr);

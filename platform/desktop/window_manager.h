@@ -16,8 +16,10 @@ struct WindowRole {
 
 // The X11 platform, where the game says itself how its windows are managed.
 bool onX11();
-// A Wayland compositor places every window itself and ignores a position asked for.
-bool compositorPlacesWindows();
+// The Wayland platform: the compositor places every window itself and ignores a position asked
+// for, Qt's own title bar there offers what a fixed-size window cannot honour, and Qt's
+// disconnection can hang at exit.
+bool onWayland();
 
 // The frame the manager has put round a top-level window, as it stands now: on X11 asked of the
 // server each time (Qt keeps what it once saw, and a manager may change a frame after mapping

@@ -72,6 +72,6 @@ int main(int argc, char* argv[]) {
 
   const int status = QApplication::exec();
   app.unloadAll();
-  if (desktop::compositorPlacesWindows()) desktop::endAtOnce(status);  // as the game does
+  if (desktop::onWayland()) desktop::endAtOnce(status);  // as the game does
   return status;
 }
