@@ -52,7 +52,7 @@ int play() {
   QApplication::setDesktopFileName(QStringLiteral(TWENTYONE_APP_ID));
   // The program ends only when the game says so.
   QApplication::setQuitOnLastWindowClosed(false);
-  desktop::registerBundledFonts();
+  desktop::registerLookAlikeFonts();
 
   // Where no folder can be entered the game plays silent, as it does without media files.
   std::error_code ignored;

@@ -111,7 +111,7 @@ BENCHMARK(MemoryOver200RoundsInRealWindows)->Iterations(1)->Unit(benchmark::kMil
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
-  desktop::registerBundledFonts();
+  desktop::registerLookAlikeFonts();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -66,9 +66,20 @@ configure() {
             "Remove $dir and try again once it is mended."
 }
 
-# The game as a player gets it: optimised, assertions off, no test or benchmark libraries needed.
+# Debian's flags for a package, hardening included, as CMake reads them when it first configures
+# (it knows no CPPFLAGS, so they join the compiler's).
+debian_build_flags() {
+  command -v dpkg-buildflags >/dev/null || return 0
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+  eval "$(dpkg-buildflags --export=sh)"
+  export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+}
+
+# The game as a player gets it, and as its package is made: optimised with Debian's flags,
+# assertions off, no test or benchmark libraries needed.
 build_targets() {
-  configure "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTWENTYONE_BENCHMARKS=OFF
+  (debian_build_flags
+   configure "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTWENTYONE_BENCHMARKS=OFF)
   cmake --build "$build" -j "$(nproc)" ${1:+--target "$@"} \
     || fail "the build failed; the compiler's message is above."
 }

@@ -25,8 +25,6 @@ namespace desktop {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 class LabelView final : public ControlView {
  public:
   LabelView(Binding& binding, forms::Label& label, QWidget* parent)
@@ -42,7 +40,7 @@ class LabelView final : public ControlView {
   }
   void applyKind() override {
     auto& label = static_cast<forms::Label&>(*control_);
-    label_->setText(text(label.Caption()));
+    label_->setText(toQText(label.Caption()));
     label_->setFont(toQFont(label.Font()));
     QPalette palette = label_->palette();
     palette.setColor(QPalette::WindowText, toQColor(label.ForeColor(), palette));
@@ -87,7 +85,7 @@ class ButtonView final : public ControlView {
     auto& button = static_cast<forms::Button&>(*control_);
     tabIndex_ = button.TabIndex();
     // An ampersand is shown as written, not as a mnemonic.
-    button_->setText(text(button.Caption()).replace('&', QLatin1String("&&")));
+    button_->setText(toQText(button.Caption()).replace('&', QLatin1String("&&")));
     button_->setFont(toQFont({}));
   }
   QPushButton* button_;
@@ -109,7 +107,7 @@ class StatusBarView final : public ControlView {
 
  private:
   void applyKind() override {
-    text_->setText(text(static_cast<forms::StatusBar&>(*control_).SimpleText()));
+    text_->setText(toQText(static_cast<forms::StatusBar&>(*control_).SimpleText()));
     text_->setFont(toQFont({}));
   }
   QStatusBar* bar_;
@@ -280,7 +278,7 @@ void ControlView::apply() {
   widget_->setGeometry(px(c.Left()), px(c.Top()), px(c.Width()), px(c.Height()));
   widget_->setVisible(c.Visible());
   widget_->setEnabled(c.Enabled());
-  widget_->setToolTip(text(c.ToolTipText()));
+  widget_->setToolTip(toQText(c.ToolTipText()));
   if (c.MousePointer() != forms::Pointer::Default) {
     widget_->setCursor(pointerCursor(c.MousePointer(), c.MouseIcon()));
   } else {
@@ -290,7 +288,7 @@ void ControlView::apply() {
   std::string name = c.Description();
   const std::string shown = shownText();
   if (!name.empty() && !shown.empty()) name += ' ';
-  widget_->setAccessibleName(text(name + shown));
+  widget_->setAccessibleName(toQText(name + shown));
 }
 
 void describePicturesToScreenReaders() { QAccessible::installFactory(accessiblePicture); }

@@ -18,6 +18,7 @@
 #endif
 
 #include "platform/desktop/centring.h"
+#include "platform/desktop/fonts.h"
 #include "platform/forms/twips.h"
 
 namespace desktop {
@@ -28,7 +29,7 @@ DesktopServices::DesktopServices(QString applicationTitle, QString lockName)
 DesktopServices::~DesktopServices() = default;
 
 void DesktopServices::messageBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, title_, QString::fromStdString(text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, title_, toQText(text), QMessageBox::Ok);
   new Centring(box);  // Qt's own centring misses the frame and the panels
   box.exec();
 }

@@ -18,6 +18,7 @@
 #include "platform/desktop/caption_bar.h"
 #include "platform/desktop/centring.h"
 #include "platform/desktop/control_views.h"
+#include "platform/desktop/fonts.h"
 #include "platform/desktop/pictures.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/window_manager.h"
@@ -29,10 +30,8 @@ namespace desktop {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 // A menu caption is shown as written; an ampersand is not a mnemonic here.
-QString menuText(const std::string& s) { return text(s).replace('&', QLatin1String("&&")); }
+QString menuText(const std::string& s) { return toQText(s).replace('&', QLatin1String("&&")); }
 
 }  // namespace
 
@@ -139,8 +138,9 @@ void FormWindow::buildMenu(forms::MenuItem& item, QMenu* into) {
 }
 
 void FormWindow::applyForm() {
-  setWindowTitle(text(form_->Caption()));
-  setAccessibleName(text(form_->Description().empty() ? form_->Caption() : form_->Description()));
+  setWindowTitle(toQText(form_->Caption()));
+  setAccessibleName(
+      toQText(form_->Description().empty() ? form_->Caption() : form_->Description()));
   if (!form_->Icon().empty()) setWindowIcon(Pictures::instance().icon(form_->Icon()));
   if (captionBar_) captionBar_->setCaption(windowTitle(), windowIcon());
   QPalette palette = client_->palette();

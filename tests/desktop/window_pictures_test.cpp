@@ -36,7 +36,7 @@ namespace {
 class Windows {
  public:
   Windows() {
-    desktop::registerBundledFonts();
+    desktop::registerLookAlikeFonts();
     const QSize screen = QGuiApplication::primaryScreen()->size();
     services.screenWidth = screen.width() * 15.0;
     services.screenHeight = screen.height() * 15.0;

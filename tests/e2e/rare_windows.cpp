@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Twenty-One"));
   QApplication::setQuitOnLastWindowClosed(false);
-  desktop::registerBundledFonts();
+  desktop::registerLookAlikeFonts();
 
   forms::SystemClock clock;
   desktop::DesktopServices services(QStringLiteral("Twenty-One"));
