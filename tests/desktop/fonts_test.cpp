@@ -22,7 +22,8 @@ void showTexts() {
   desktop::registerLookAlikeFonts();
   for (const char* text : {"Language", "Язык", "Ниже", "Выше"}) desktop::toQText(text);
   std::fputs("shown\n", stderr);
-  std::exit(0);
+  std::fflush(stderr);
+  std::_Exit(0);  // at once: the leak checker would count Qt's fonts, never torn down here
 }
 
 TEST(FontsDeathTest, RussianWithNoFontForItsLettersSaysSoOnceAndOnlyThen) {
