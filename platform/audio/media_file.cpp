@@ -15,12 +15,21 @@
 
 namespace audio {
 
-bool mayBeMediaFile(const std::string& path, std::size_t maxBytes) {
+std::string refusalOf(const std::string& path, std::size_t maxBytes) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::is_regular_file(status)) return false;
+  if (error || !std::filesystem::exists(status)) return {};
+  if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
   const auto size = std::filesystem::file_size(path, error);
-  return !error && size > 0 && size <= maxBytes;
+  if (error) return "its size cannot be read";
+  if (size == 0) return "it is empty";
+  if (size > maxBytes) return "it is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+  return {};
+}
+
+bool mayBeMediaFile(const std::string& path, std::size_t maxBytes) {
+  std::error_code error;
+  return std::filesystem::exists(path, error) && refusalOf(path, maxBytes).empty();
 }
 
 #ifdef _WIN32

@@ -15,6 +15,10 @@ namespace audio {
 // maxBytes bytes.
 bool mayBeMediaFile(const std::string& path, std::size_t maxBytes);
 
+// Why the file at `path` is no such file, in words for the player; empty when it is one, or when
+// there is nothing there at all.
+std::string refusalOf(const std::string& path, std::size_t maxBytes);
+
 // The whole file, opened without blocking; nothing unless it is still such a file.
 std::optional<std::vector<std::uint8_t>> readMediaFile(const std::string& path,
                                                        std::size_t maxBytes);

@@ -1,6 +1,7 @@
 #include "platform/audio/midi_song.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/audio/media_file.h"
 
@@ -111,15 +112,25 @@ bool readTrack(Reader& track, std::vector<TickEvent>& out, std::uint64_t& endTic
 
 }  // namespace
 
-std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sampleRate) {
+std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sampleRate,
+                                  std::string* why) {
+  const auto refuse = [&](const char* reason) -> std::optional<MidiSong> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
   Reader file(bytes.data(), bytes.data() + bytes.size());
-  if (file.be(4) != 0x4D546864) return std::nullopt;  // "MThd"
+  if (file.be(4) != 0x4D546864) {  // "MThd"
+    return refuse(bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+                          std::memcmp(bytes.data() + 8, "RMID", 4) == 0
+                      ? "it is a RIFF MIDI file, not a standard MIDI file"
+                      : "it is not a standard MIDI file");
+  }
   const std::uint32_t headerLength = file.be(4);
   const std::uint32_t format = file.be(2);
   const std::uint32_t tracks = file.be(2);
   const std::uint32_t division = file.be(2);
   if (!file.ok() || headerLength < 6 || format > 2 || tracks == 0 || division == 0) {
-    return std::nullopt;
+    return refuse("its MIDI header is damaged");
   }
   file.skip(headerLength - 6);
 
@@ -133,7 +144,7 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
     file.skip(length);
     if (id != 0x4D54726B) continue;  // "MTrk"; other chunks are skipped
     std::uint64_t trackEnd = 0;
-    if (!readTrack(track, events, trackEnd)) return std::nullopt;
+    if (!readTrack(track, events, trackEnd)) return refuse("one of its tracks is damaged");
     endTick = std::max(endTick, trackEnd);
   }
   for (std::uint32_t i = 0; i < events.size(); ++i) events[i].order = i;
@@ -144,7 +155,7 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
   const bool smpte = division & 0x8000;
   const double ticksPerSecondSmpte =
       smpte ? (256 - (division >> 8)) * static_cast<double>(division & 0xFF) : 0;
-  if (smpte && ticksPerSecondSmpte <= 0) return std::nullopt;
+  if (smpte && ticksPerSecondSmpte <= 0) return refuse("its timing is damaged");
   std::uint32_t tempo = kDefaultTempo;
   double seconds = 0;
   std::uint64_t lastTick = 0;
@@ -158,25 +169,28 @@ std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sa
       tempo = e.tempo;
       continue;
     }
-    if (seconds > kMaxSeconds) return std::nullopt;
+    if (seconds > kMaxSeconds) return refuse("it plays longer than an hour");
     MidiSong::Event message = e.message;
     message.frame = static_cast<std::uint64_t>(seconds * sampleRate + 0.5);
     song.events.push_back(message);
   }
-  if (song.events.empty()) return std::nullopt;
+  if (song.events.empty()) return refuse("it holds no music");
   // Every event lies at or before the end of its track; the tempo in force carries on to it.
   const double delta = static_cast<double>(endTick - lastTick);
   seconds += smpte ? delta / ticksPerSecondSmpte : delta * tempo / 1e6 / division;
-  if (seconds > kMaxSeconds) return std::nullopt;
-  song.endFrame = std::max(song.events.back().frame,
-                           static_cast<std::uint64_t>(seconds * sampleRate + 0.5));
+  if (seconds > kMaxSeconds) return refuse("it plays longer than an hour");
+  song.endFrame =
+      std::max(song.events.back().frame, static_cast<std::uint64_t>(seconds * sampleRate + 0.5));
   return song;
 }
 
-std::optional<MidiSong> loadMidi(const std::string& path, int sampleRate) {
+std::optional<MidiSong> loadMidi(const std::string& path, int sampleRate, std::string* why) {
   const auto bytes = readMediaFile(path, kMaxMidiFileBytes);
-  if (!bytes) return std::nullopt;
-  return parseMidi(*bytes, sampleRate);
+  if (!bytes) {
+    if (why) *why = "it cannot be read, or is no longer a file of at most 16 MiB";
+    return std::nullopt;
+  }
+  return parseMidi(*bytes, sampleRate, why);
 }
 
 }  // namespace audio

@@ -26,8 +26,11 @@ struct MidiSong {
 // A General MIDI song is a few kilobytes, a whole symphony a few hundred.
 inline constexpr std::size_t kMaxMidiFileBytes = 16u << 20;
 
-// Nothing for a file that is not a standard MIDI file, is cut short or holds no music.
-std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sampleRate);
-std::optional<MidiSong> loadMidi(const std::string& path, int sampleRate);
+// Nothing for a file that is not a standard MIDI file, is cut short or holds no music; then
+// `why` (if given) says which, in words for the player.
+std::optional<MidiSong> parseMidi(const std::vector<std::uint8_t>& bytes, int sampleRate,
+                                  std::string* why = nullptr);
+std::optional<MidiSong> loadMidi(const std::string& path, int sampleRate,
+                                 std::string* why = nullptr);
 
 }  // namespace audio

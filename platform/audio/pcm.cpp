@@ -15,8 +15,9 @@ bool convert(const SoundLibraries& sdl, const Uint8* in, std::size_t bytes,
   SDL_AudioStream* stream = sdl.SDL_NewAudioStream(format.format, format.channels, format.freq,
                                                    AUDIO_S16SYS, 2, sampleRate);
   if (!stream) return false;
-  constexpr std::size_t kPiece = 64 << 10;
   const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  // SDL takes whole frames only: 64 KiB is no multiple of a frame of 3 or 6 channels.
+  const std::size_t piece = std::max<std::size_t>(1, (64 << 10) / frameBytes) * frameBytes;
   const std::size_t whole = bytes - bytes % frameBytes;
   bool ok = true;
   const auto drain = [&] {
@@ -34,14 +35,26 @@ bool convert(const SoundLibraries& sdl, const Uint8* in, std::size_t bytes,
       if (got == 0) return;
     }
   };
-  for (std::size_t at = 0; ok && at < whole; at += kPiece) {
-    const std::size_t n = std::min(kPiece, whole - at);
+  for (std::size_t at = 0; ok && at < whole; at += piece) {
+    const std::size_t n = std::min(piece, whole - at);
     ok = sdl.SDL_AudioStreamPut(stream, in + at, static_cast<int>(n)) == 0;
     drain();
   }
+  // SDL's resampler keeps back the last tens of milliseconds of a low rate even at the flush:
+  // a fifth of a second of silence pushes them out, and is cut off again below. (Silence is
+  // zero in every format but unsigned 8 bits.)
+  const std::size_t paddingFrames = static_cast<std::size_t>(format.freq) / 5 + 1;
+  std::vector<Uint8> silence(paddingFrames * frameBytes,
+                             format.format == AUDIO_U8 ? Uint8{0x80} : Uint8{0});
+  if (ok)
+    ok = sdl.SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size())) == 0;
   if (ok) ok = sdl.SDL_AudioStreamFlush(stream) == 0;
   if (ok) drain();
   sdl.SDL_FreeAudioStream(stream);
+  const auto frames = static_cast<std::size_t>(
+      (static_cast<std::uint64_t>(whole / frameBytes) * sampleRate + format.freq / 2) /
+      format.freq);
+  if (out.size() > 2 * frames) out.resize(2 * frames);
   return ok;
 }
 
@@ -79,28 +92,44 @@ void clampChunkSizes(std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate) {
-  if (bytes.empty() || bytes.size() > kMaxWavFileBytes) return nullptr;
+std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate,
+                                     std::string* why) {
+  const auto refuse = [&](std::string reason) -> std::shared_ptr<const Pcm> {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
+  if (bytes.empty()) return refuse("it is empty");
+  if (bytes.size() > kMaxWavFileBytes) return refuse("it is larger than 64 MiB");
   const SoundLibraries* libraries = soundLibraries();
-  if (!libraries) return nullptr;
+  if (!libraries) return refuse("SDL2 is not installed");
   const SoundLibraries& sdl = *libraries;
   clampChunkSizes(bytes);
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   SDL_RWops* source = sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source || !sdl.SDL_LoadWAV_RW(source, 1, &format, &buffer, &length)) return nullptr;
+  if (!source || !sdl.SDL_LoadWAV_RW(source, 1, &format, &buffer, &length)) {
+    return refuse(std::string("SDL cannot read it: ") + sdl.SDL_GetError());
+  }
   std::shared_ptr<Pcm> pcm;
   const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
   const double seconds =
       frameBytes && format.freq > 0 ? double(length / frameBytes) / format.freq : 0;
-  if (seconds > 0 && seconds <= kMaxWavSeconds && format.freq <= kMaxWavRate) {
+  if (seconds <= 0) {
+    refuse("it holds no sound");
+  } else if (seconds > kMaxWavSeconds) {
+    refuse("it lasts longer than two minutes");
+  } else if (format.freq > kMaxWavRate) {
+    refuse("its rate of " + std::to_string(format.freq) + " Hz is beyond any sound card's");
+  } else {
     auto decoded = std::make_shared<Pcm>();
     decoded->samples.reserve(static_cast<std::size_t>(seconds * sampleRate + 1024) * 2);
     if (convert(sdl, buffer, length, format, sampleRate, decoded->samples) &&
         decoded->frames() > 0) {
       decoded->samples.resize(decoded->frames() * 2);
       pcm = std::move(decoded);
+    } else {
+      refuse(std::string("SDL cannot convert it: ") + sdl.SDL_GetError());
     }
   }
   sdl.SDL_FreeWAV(buffer);

@@ -23,7 +23,9 @@ inline constexpr std::size_t kMaxWavFileBytes = 64u << 20;
 // anything is converted (a valid header at 1 Hz asks for hours).
 inline constexpr double kMaxWavSeconds = 120;
 
-// Nothing for a file that is empty, cut short, too long or not a WAVE file SDL can convert.
-std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate);
+// Nothing for a file that is empty, cut short, too long or not a WAVE file SDL can convert; then
+// `why` (if given) says which, in words for the player.
+std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sampleRate,
+                                     std::string* why = nullptr);
 
 }  // namespace audio

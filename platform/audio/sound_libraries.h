@@ -16,6 +16,7 @@ namespace audio {
   X(SDL_CloseAudioDevice) \
   X(SDL_FreeAudioStream) \
   X(SDL_FreeWAV) \
+  X(SDL_GetError) \
   X(SDL_InitSubSystem) \
   X(SDL_LoadWAV_RW) \
   X(SDL_NewAudioStream) \
@@ -28,8 +29,10 @@ namespace audio {
   X(delete_fluid_settings) \
   X(delete_fluid_synth) \
   X(fluid_set_log_function) \
+  X(fluid_sfloader_set_callbacks) \
   X(fluid_settings_setint) \
   X(fluid_settings_setnum) \
+  X(fluid_synth_add_sfloader) \
   X(fluid_synth_all_sounds_off) \
   X(fluid_synth_cc) \
   X(fluid_synth_channel_pressure) \
@@ -40,6 +43,7 @@ namespace audio {
   X(fluid_synth_program_change) \
   X(fluid_synth_sfload) \
   X(fluid_synth_write_float) \
+  X(new_fluid_defsfloader) \
   X(new_fluid_settings) \
   X(new_fluid_synth)
 // clang-format on

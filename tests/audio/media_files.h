@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -97,10 +98,11 @@ inline std::vector<std::uint8_t> smf(unsigned division, const std::vector<std::u
 }
 
 // A format-0 file at 120 beats a minute: a piano note held for `beats` quarter notes.
-inline std::vector<std::uint8_t> midi(int beats) {
-  std::vector<std::uint8_t> track{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
-                                  0x00, 0xC0, 0x00,                          // piano
-                                  0x00, 0x90, 60,   100};
+// On another instrument (a General MIDI program) its samples are read only when it plays.
+inline std::vector<std::uint8_t> midi(int beats, std::uint8_t program = 0) {
+  std::vector<std::uint8_t> track{0x00, 0xFF, 0x51,    0x03, 0x07, 0xA1, 0x20,  // tempo 500000
+                                  0x00, 0xC0, program,                          // piano by default
+                                  0x00, 0x90, 60,      100};
   const unsigned ticks = 480u * beats;
   // Variable-length delta.
   std::vector<std::uint8_t> delta;
@@ -110,6 +112,41 @@ inline std::vector<std::uint8_t> midi(int beats) {
   for (std::uint8_t d : delta) track.push_back(d);
   append(track, {0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
   return smf(480, track);
+}
+
+// A 440 Hz tone at half scale in any PCM shape SDL reads: 8 bits (unsigned), 16, 24 or 32 bits
+// (signed), or 32-bit float; the same on every channel.
+inline std::vector<std::uint8_t> wavShape(unsigned channels, unsigned bits, bool isFloat,
+                                          unsigned rate, unsigned frames) {
+  const unsigned bytes = bits / 8, block = bytes * channels;
+  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
+  put32(b, 36 + frames * block);
+  for (char c : std::string("WAVEfmt ")) b.push_back(c);
+  put32(b, 16);
+  put16(b, isFloat ? 3 : 1);
+  put16(b, channels);
+  put32(b, rate);
+  put32(b, rate * block);
+  put16(b, block);
+  put16(b, bits);
+  for (char c : std::string("data")) b.push_back(c);
+  put32(b, frames * block);
+  for (unsigned i = 0; i < frames; ++i) {
+    const double v = 0.5 * std::sin(2 * std::numbers::pi * 440 * i / rate);
+    std::uint32_t word;
+    if (isFloat) {
+      const float f = static_cast<float>(v);
+      std::memcpy(&word, &f, 4);
+    } else if (bits == 8) {
+      word = static_cast<std::uint32_t>(std::lround(128 + v * 127));
+    } else {
+      word = static_cast<std::uint32_t>(std::lround(v * ((1u << (bits - 1)) - 1)));
+    }
+    for (unsigned c = 0; c < channels; ++c) {
+      for (unsigned k = 0; k < bytes; ++k) b.push_back(static_cast<std::uint8_t>(word >> (8 * k)));
+    }
+  }
+  return b;
 }
 
 // A valid WAV header over 8-bit mono samples at a given rate.

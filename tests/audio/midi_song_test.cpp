@@ -37,8 +37,8 @@ TEST(MidiSong, RunningStatusAndATempoChangeMidway) {
 
 // A format-1 file at the default tempo (0.5 s a beat) of 96 ticks a beat.
 std::vector<std::uint8_t> tracks(const std::vector<std::vector<std::uint8_t>>& bodies) {
-  std::vector<std::uint8_t> b{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0,
-                              static_cast<std::uint8_t>(bodies.size()), 0, 96};
+  std::vector<std::uint8_t> b{
+      'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<std::uint8_t>(bodies.size()), 0, 96};
   for (const auto& body : bodies) {
     media_files::append(b, {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t>(body.size())});
     for (std::uint8_t v : body) b.push_back(v);
