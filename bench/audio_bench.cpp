@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/sdl_engine.h"
@@ -85,6 +89,57 @@ void MixTenCuesAndAMelody(benchmark::State& state) {
   state.counters["core_percent"] = 100.0 * seconds / audioSeconds;
 }
 BENCHMARK(MixTenCuesAndAMelody)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// What a soundfont costs at the start: the time to the end of a cue played at once (the device
+// opens without waiting for the soundfont), the time until melodies can sound, and the memory
+// once the table's melody has played. Each soundfont is measured where it is installed.
+const char* kSoundfonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                             "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                             "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"};
+
+void SoundfontAtTheStart(benchmark::State& state) {
+  const char* soundfont = kSoundfonts[state.range(0)];
+  state.SetLabel(soundfont);
+  if (!std::ifstream(soundfont)) {
+    state.SkipWithError("not installed");
+    return;
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const double before = residentMb();
+  for (auto _ : state) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool cueEnded = false;
+    audio::SdlEngine::Options options;
+    options.soundfonts = {soundfont};
+    audio::SdlEngine engine(options);
+    engine.setCompletionHandler([&](audio::VoiceId, std::uint64_t) {
+      std::lock_guard lock(mutex);
+      cueEnded = true;
+      ended.notify_all();
+    });
+    engine.play(engine.open(kMedia + "/1.wav"));
+    {
+      std::unique_lock lock(mutex);
+      ended.wait(lock, [&] { return cueEnded; });
+    }
+    const auto cue = Clock::now();
+    engine.waitUntilReady();
+    const auto melodies = Clock::now();
+    engine.setCompletionHandler(nullptr);
+    engine.play(engine.open(kMedia + "/1.mid"));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto ms = [&](Clock::time_point t) {
+      return std::chrono::duration<double, std::milli>(t - start).count();
+    };
+    state.counters["first_cue_ended_ms"] = ms(cue);
+    state.counters["melodies_ready_ms"] = ms(melodies);
+    state.counters["resident_MB"] = residentMb() - before;
+  }
+}
+BENCHMARK(SoundfontAtTheStart)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,14 +5,18 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <new>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/audio/held_soundfont.h"
+#include "platform/audio/limiter.h"
 #include "platform/audio/media_file.h"
 #include "platform/audio/midi_song.h"
 #include "platform/audio/pcm.h"
@@ -49,6 +53,9 @@ bool endsWith(const std::string& s, const char* suffix) {
 
 struct SdlEngine::Impl {
   enum class Block { Free, Used, Silencing };
+  // Melodies wait while the soundfont loads, then play; with none that loads they run silent,
+  // to their end on time.
+  enum class Melodies { Waiting, Sounding, Silent };
 
   struct Slot {
     VoiceId id = kNoVoice;
@@ -64,8 +71,9 @@ struct SdlEngine::Impl {
     std::uint64_t playback = 0;
   };
 
-  explicit Impl(Options o) : options(std::move(o)), started(options.startAtOnce) {
-    soundfont = findSoundfont(options.soundfonts);
+  explicit Impl(Options o)
+      : options(std::move(o)), limiter(options.sampleRate), started(options.startAtOnce) {
+    soundfonts = soundfontsToTry(options.soundfonts);
     tailLength = static_cast<int>(kTailSeconds * options.sampleRate);
     blocks.fill(Block::Free);
     batchFrames = std::max(kChunk, options.melodyBatchFrames / kChunk * kChunk);
@@ -82,6 +90,12 @@ struct SdlEngine::Impl {
     wake.notify_all();
     thread.join();
     {
+      std::lock_guard lock(heldMutex);
+      cancelled = true;
+      if (held) held->cancel();  // a soundfont still loading gives up at its next read
+    }
+    if (synthLoader.joinable()) synthLoader.join();
+    {
       std::lock_guard lock(loads);
       stopLoading = true;
     }
@@ -92,6 +106,18 @@ struct SdlEngine::Impl {
     if (sdlAudio) libs->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (fluid_synth_t* s = synth.load()) libs->delete_fluid_synth(s);
     if (settings) libs->delete_fluid_settings(settings);
+  }
+
+  // One line on standard error for each thing a player should know about, once: the game has no
+  // other way to say why a sound of theirs stays silent.
+  void say(const std::string& what) {
+    std::lock_guard lock(saidMutex);
+    if (!said.insert(what).second) return;
+    std::fprintf(stderr, "twentyone: %s\n", what.c_str());
+    std::fflush(stderr);
+  }
+  void cannotPlay(const std::string& path, const std::string& why) {
+    if (!why.empty()) say("cannot play \"" + path + "\": " + why);
   }
 
   // --- the engine's own thread: opening, completions, pausing ---------------------------------
@@ -144,32 +170,78 @@ struct SdlEngine::Impl {
     }
   }
 
+  // The device first, so that cues never wait for the soundfont, which may take seconds.
   void initialise() {
     // Without SDL and FluidSynth the engine stays silent, as it does without a sound card.
     libs = soundLibraries();
-    if (!libs) return;
-    if (!soundfont.empty()) {
-      // FluidSynth reports on stderr; the game writes no log.
-      for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
-        libs->fluid_set_log_function(level, nullptr, nullptr);
-      }
-      settings = libs->new_fluid_settings();
-      libs->fluid_settings_setnum(settings, "synth.sample-rate", options.sampleRate);
-      libs->fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
-      libs->fluid_settings_setnum(settings, "synth.gain", kSynthGain);
-      libs->fluid_settings_setint(settings, "synth.threadsafe-api", 0);
-      // Only the instruments a melody selects are read, not the whole soundfont: a 140 MB
-      // General MIDI set then costs tens of megabytes, not its size, and opens at once.
-      libs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-      fluid_synth_t* s = libs->new_fluid_synth(settings);
-      if (s && libs->fluid_synth_sfload(s, soundfont.c_str(), 1) != FLUID_FAILED) {
-        synth.store(s);
-      } else if (s) {
-        libs->delete_fluid_synth(s);
-      }
+    if (libs && !soundfonts.empty()) {
+      synthLoader = std::thread([this] { loadSynth(); });
+    } else {
+      setMelodies(Melodies::Silent);
     }
-    if (!options.openDevice) return;
-    openDevice();
+    if (libs && options.openDevice) openDevice();
+  }
+
+  // --- the synthesiser's loading thread -------------------------------------------------------
+
+  // Tries the soundfonts in order until one loads.
+  void loadSynth() {
+    // FluidSynth reports on stderr; the game says what matters itself.
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
+      libs->fluid_set_log_function(level, nullptr, nullptr);
+    }
+    settings = libs->new_fluid_settings();
+    libs->fluid_settings_setnum(settings, "synth.sample-rate", options.sampleRate);
+    libs->fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
+    libs->fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+    libs->fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    // Only the instruments a melody selects are read, not the whole soundfont: a 140 MB
+    // General MIDI set then costs tens of megabytes, not its size, and opens at once.
+    libs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    for (std::size_t i = 0; i < soundfonts.size(); ++i) {
+      const std::string& path = soundfonts[i];
+      const char* next = i + 1 < soundfonts.size() ? "; trying the next" : "";
+      std::unique_ptr<HeldSoundfont> file = HeldSoundfont::open(path);
+      if (!file) {
+        say("cannot use the soundfont \"" + path + "\": it cannot be opened for reading" + next);
+        continue;
+      }
+      const std::string name = file->name();
+      if (options.beforeSoundfontLoads) options.beforeSoundfontLoads();
+      {
+        std::lock_guard lock(heldMutex);
+        if (cancelled) break;
+        held = std::move(file);
+      }
+      fluid_synth_t* s = libs->new_fluid_synth(settings);
+      if (s) HeldSoundfont::addLoader(*libs, settings, s);
+      if (s && libs->fluid_synth_sfload(s, name.c_str(), 1) != FLUID_FAILED) {
+        {
+          std::lock_guard lock(heldMutex);
+          held->loaded();
+        }
+        synth.store(s);
+        setMelodies(Melodies::Sounding);
+        return;
+      }
+      if (s) libs->delete_fluid_synth(s);
+      {
+        std::lock_guard lock(heldMutex);
+        held.reset();
+        if (cancelled) break;
+      }
+      say("cannot use the soundfont \"" + path + "\": it is no soundfont FluidSynth can load" +
+          next);
+    }
+    setMelodies(Melodies::Silent);
+  }
+
+  void setMelodies(Melodies state) {
+    {
+      std::lock_guard lock(mix);
+      melodies = state;
+    }
+    wake.notify_all();
   }
 
   SDL_AudioSpec wanted() {
@@ -226,17 +298,22 @@ struct SdlEngine::Impl {
       lock.unlock();
       std::shared_ptr<const Pcm> pcm;
       std::shared_ptr<const MidiSong> song;
+      std::string why;
       try {
         if (next.kind == Kind::Wav) {
           if (auto bytes = readMediaFile(next.path, kMaxWavFileBytes)) {
-            pcm = decodeWav(std::move(*bytes), options.sampleRate);
+            pcm = decodeWav(std::move(*bytes), options.sampleRate, &why);
+          } else {
+            why = "it cannot be read, or is no longer a file of at most 64 MiB";
           }
-        } else if (auto parsed = loadMidi(next.path, options.sampleRate)) {
+        } else if (auto parsed = loadMidi(next.path, options.sampleRate, &why)) {
           song = std::make_shared<const MidiSong>(std::move(*parsed));
         }
       } catch (const std::bad_alloc&) {
         // A file too big for this machine stays silent like any other bad file.
+        why = "there is not enough memory for it";
       }
+      if (!pcm && !song) cannotPlay(next.path, why);
       installLoaded(next.voice, std::move(pcm), std::move(song));
       lock.lock();
       --pendingLoads;
@@ -287,10 +364,13 @@ struct SdlEngine::Impl {
       if (slot.pos >= pcm.frames()) finish(slot);
     }
     mixMidi(out, frames);
+    limiter.process(out, frames);
+    framesTaken += static_cast<std::uint64_t>(frames);
   }
 
   // Plays out the melodies' batch, synthesising the next one when it runs dry.
   void mixMidi(float* out, int frames) {
+    if (melodies == Melodies::Waiting) return;
     fluid_synth_t* s = synth.load();
     if (silencePending(s)) batchPlayed = batchLength;  // a melody cut off is cut off at once
     while (frames > 0) {
@@ -496,7 +576,7 @@ struct SdlEngine::Impl {
   }
 
   Options options;
-  std::string soundfont;
+  std::vector<std::string> soundfonts;
   int tailLength = 0;
   std::mutex handlerMutex;  // held while the handler runs, so replacing it waits for that
   Completion completion;
@@ -506,6 +586,9 @@ struct SdlEngine::Impl {
   std::array<Slot, kSlots> slots;
   std::array<Block, kBlocks> blocks;
   std::array<bool, kBlocks> sounded{};  // a block's melody has played since it was last reset
+  Melodies melodies = Melodies::Waiting;
+  Limiter limiter;
+  std::atomic<std::uint64_t> framesTaken{0};
   std::array<std::pair<VoiceId, std::uint64_t>, kSlots> completed{};
   int completedCount = 0;
   bool idleNoticed = false;
@@ -531,6 +614,13 @@ struct SdlEngine::Impl {
   const SoundLibraries* libs = nullptr;  // set on the engine's thread before anything sounds
   fluid_settings_t* settings = nullptr;
   std::atomic<fluid_synth_t*> synth{nullptr};
+  std::thread synthLoader;  // started by the engine's thread
+  std::mutex heldMutex;     // guards the two below, which the destructor reaches across threads
+  std::unique_ptr<HeldSoundfont> held;
+  bool cancelled = false;
+
+  std::mutex saidMutex;
+  std::set<std::string> said;
 
   std::mutex loads;  // guards the queue of files to load; never taken under `mix`
   std::condition_variable loadWanted;
@@ -556,11 +646,17 @@ VoiceId SdlEngine::open(const std::string& path) {
   // slow or large, holds up the window.
   Kind kind;
   if (endsWith(path, ".wav")) {
-    if (!mayBeMediaFile(path, kMaxWavFileBytes)) return kNoVoice;
+    if (!mayBeMediaFile(path, kMaxWavFileBytes)) {
+      impl_->cannotPlay(path, refusalOf(path, kMaxWavFileBytes));
+      return kNoVoice;
+    }
     kind = Kind::Wav;
   } else if (endsWith(path, ".mid")) {
-    if (impl_->soundfont.empty()) return kNoVoice;  // without a soundfont melodies stay closed
-    if (!mayBeMediaFile(path, kMaxMidiFileBytes)) return kNoVoice;
+    if (impl_->soundfonts.empty()) return kNoVoice;  // without a soundfont melodies stay closed
+    if (!mayBeMediaFile(path, kMaxMidiFileBytes)) {
+      impl_->cannotPlay(path, refusalOf(path, kMaxMidiFileBytes));
+      return kNoVoice;
+    }
     kind = Kind::Midi;
   } else {
     return kNoVoice;
@@ -645,7 +741,8 @@ void SdlEngine::start() {
 void SdlEngine::waitUntilReady() {
   {
     std::unique_lock lock(impl_->mix);
-    impl_->wake.wait(lock, [this] { return impl_->ready; });
+    impl_->wake.wait(lock,
+                     [this] { return impl_->ready && impl_->melodies != Impl::Melodies::Waiting; });
   }
   std::unique_lock lock(impl_->loads);
   impl_->loadWanted.wait(lock, [this] { return impl_->pendingLoads == 0; });
@@ -657,5 +754,7 @@ void SdlEngine::render(float* out, int frames) {
 }
 
 bool SdlEngine::outputPaused() const { return impl_->paused; }
+
+std::uint64_t SdlEngine::framesTaken() const { return impl_->framesTaken; }
 
 }  // namespace audio

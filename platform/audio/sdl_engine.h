@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,10 @@ namespace audio {
 
 // The real engine: one SDL output stream, WAV files converted once when loaded, MIDI sequenced by
 // our own reader into one shared FluidSynth synthesiser (a block of sixteen channels for each
-// melody), everything mixed in the audio callback. The device and the soundfont are opened on
-// a thread of the engine's own, so they never hold up the first window; without an audio
-// device the engine plays into SDL's dummy driver, so melodies still end on time.
+// melody), everything mixed in the audio callback. The device is opened on a thread of the
+// engine's own, so it never holds up the first window, and the soundfont on another, so that
+// cues never wait for it; melodies asked for meanwhile start once it has loaded. Without an
+// audio device the engine plays into SDL's dummy driver, so melodies still end on time.
 class SdlEngine final : public AudioEngine {
  public:
   struct Options {
@@ -34,6 +36,8 @@ class SdlEngine final : public AudioEngine {
     // is closed, and opened again for the next sound: a quiet table then costs nothing, while
     // cues a few seconds apart never wait for the device.
     std::chrono::milliseconds closeWhenSilentFor{3000};
+    // Tests: runs on the soundfont's loading thread before each soundfont loads, to hold it back.
+    std::function<void()> beforeSoundfontLoads;
   };
 
   explicit SdlEngine(Options options);
@@ -55,6 +59,9 @@ class SdlEngine final : public AudioEngine {
   void render(float* out, int frames);
   // True while the output stream is paused, or closed, because nothing sounds.
   bool outputPaused() const;
+  // The frames mixed so far: the time the sound has played, which tests measure by rather than
+  // by a clock that a busy machine slows.
+  std::uint64_t framesTaken() const;
 
  private:
   struct Impl;

@@ -116,17 +116,18 @@ std::vector<std::string> soundfontCandidates(const char* named) {
   return candidates;
 }
 
-std::string findSoundfont(const std::vector<std::string>& candidates) {
+std::vector<std::string> soundfontsToTry(const std::vector<std::string>& candidates) {
   const auto& tried =
       candidates.empty() ? soundfontCandidates(namedSoundfonts().c_str()) : candidates;
+  std::vector<std::string> found;
   for (const std::string& candidate : tried) {
     const auto path = pathOf(candidate);
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0) {
-      return candidate;
+      found.push_back(candidate);
     }
   }
-  return {};
+  return found;
 }
 
 }  // namespace audio

@@ -9,10 +9,10 @@ namespace audio {
 // default General MIDI set).
 inline constexpr const char* kShippedSoundfont = "default-GM.sf2";
 
-// The General MIDI soundfont of the system: the first of the candidates that holds one (by
-// default soundfontCandidates(SDL_SOUNDFONTS from the environment)), or an empty string when
-// none does. Candidates are UTF-8 on Windows.
-std::string findSoundfont(const std::vector<std::string>& candidates = {});
+// The General MIDI soundfonts of the system to try, in order: every candidate that holds a
+// file (by default soundfontCandidates(SDL_SOUNDFONTS from the environment)). The engine takes
+// the first that loads. Candidates are UTF-8 on Windows.
+std::vector<std::string> soundfontsToTry(const std::vector<std::string>& candidates = {});
 
 // The soundfonts a player names in `named` (a list in SDL_mixer's SDL_SOUNDFONTS form, ';' or,
 // outside Windows, ':' between paths; may be null), then the usual places, in the order they are

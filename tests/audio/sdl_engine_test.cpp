@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <tuple>
 
@@ -22,13 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 using media_files::Folder;
 
-// Collects completions from the engine's thread.
+// Collects completions from the engine's thread, each with the time the sound had played since
+// the handler was attached: a busy machine slows the clock's view of the engine, not the sound's.
 struct Completions {
   void attach(audio::SdlEngine& engine) {
-    start = Clock::now();
-    engine.setCompletionHandler([this](audio::VoiceId v, std::uint64_t playback) {
+    start = engine.framesTaken();
+    engine.setCompletionHandler([this, &engine](audio::VoiceId v, std::uint64_t playback) {
       std::lock_guard lock(mutex);
-      seen.push_back({v, playback, std::chrono::duration<double>(Clock::now() - start).count()});
+      seen.push_back({v, playback, static_cast<double>(engine.framesTaken() - start) / 44100});
       changed.notify_all();
     });
   }
@@ -45,7 +50,7 @@ struct Completions {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<Seen> seen;
-  Clock::time_point start;
+  std::uint64_t start = 0;
 };
 
 audio::SdlEngine::Options dummyOutput() {
@@ -108,11 +113,24 @@ TEST(SdlEngine, FilesThatCannotPlayStaySilentAndNeverBlock) {
   options.openDevice = false;
   audio::SdlEngine engine(options);
   std::vector<audio::VoiceId> voices;
+  testing::internal::CaptureStderr();
   for (const auto& c : cases) voices.push_back(engine.open(c.path));
   engine.waitUntilReady();
+  for (const auto& c : cases) engine.open(c.path);  // said once, not at every opening
+  engine.waitUntilReady();
+  const std::string said = testing::internal::GetCapturedStderr();
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].what);
     EXPECT_EQ(engine.play(voices[i]), 0u);
+    // A player who dropped a file in learns why it is silent: one line naming it. Nothing is
+    // said of a file that is not there, or of a kind the game never asks for.
+    const std::string line = "twentyone: cannot play \"" + cases[i].path + "\": ";
+    std::size_t lines = 0;
+    for (auto at = said.find(line); at != std::string::npos; at = said.find(line, at + 1)) {
+      ++lines;
+    }
+    const bool quiet = i == 0 || cases[i].path.ends_with(".mp3");
+    EXPECT_EQ(lines, quiet ? 0u : 1u) << said;
   }
   std::vector<float> out(2 * 4096, 1.0f);
   engine.render(out.data(), 4096);
@@ -217,7 +235,7 @@ TEST(SdlEngine, AnEngineThatWaitsForItsStartPlaysWhatWasAskedMeanwhile) {
   EXPECT_FALSE(completions.waitFor(1, 1.0)) << "it played before it was started";
   engine.start();
   ASSERT_TRUE(completions.waitFor(1, 5));
-  EXPECT_GE(completions.seen[0].at, 1.4) << "the melody did not play whole after the start";
+  EXPECT_NEAR(completions.seen[0].at, 0.5, 0.15) << "the melody did not play whole after the start";
 }
 
 TEST(SdlEngine, WithoutAnAudioDeviceAMelodyStillEndsOnTime) {
@@ -366,6 +384,175 @@ TEST(SdlEngine, AMelodySoundsTheSameWhateverItsBatchAndStopsAtOnceWhenClosed) {
     // A batch that ends past the cut has moved the echo on a little; the melody itself is gone.
     EXPECT_LT(energyAfterClose(out), 2 * energyAfterClose(reference) + 1e-3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+double energyOf(const std::vector<float>& out) {
+  double e = 0;
+  for (float v : out) e += double(v) * v;
+  return e;
+}
+
+// Renders an engine without a device, a buffer at a time, until `count` completions have come
+// or `seconds` of sound have played; returns what it played.
+std::vector<float> renderUntil(audio::SdlEngine& engine, Completions& completions,
+                               std::size_t count, double seconds) {
+  std::vector<float> out;
+  std::vector<float> buffer(2 * 512);
+  for (int i = 0; i < seconds * 44100 / 512; ++i) {
+    engine.render(buffer.data(), 512);
+    out.insert(out.end(), buffer.begin(), buffer.end());
+    if (completions.waitFor(count, 0.002)) break;
+  }
+  return out;
+}
+
+// A soundfont may take seconds to load (an SF3 decompresses its samples): cues play meanwhile,
+// and a melody asked for meanwhile waits for it, then plays whole.
+TEST(SdlEngine, CuesPlayWhileTheSoundfontLoadsAndMelodiesWaitForIt) {
+  Folder folder;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  audio::SdlEngine::Options options;
+  options.openDevice = false;
+  options.beforeSoundfontLoads = [released] { released.wait(); };
+  audio::SdlEngine engine(options);
+  Completions completions;
+  completions.attach(engine);
+  const auto cue = engine.open(folder.file("cue.wav", media_files::wav(0.1, 440, 0.5)));
+  const auto melody = engine.open(folder.file("tune.mid", media_files::midi(1)));  // 0.5 s
+  ASSERT_NE(engine.play(cue), 0u);
+  ASSERT_NE(engine.play(melody), 0u);
+  const auto cueHeard = renderUntil(engine, completions, 1, 3);
+  ASSERT_EQ(completions.seen.size(), 1u) << "the cue waited for the soundfont";
+  EXPECT_EQ(completions.seen[0].voice, cue);
+  EXPECT_GT(energyOf(cueHeard), 10.0);
+  const double releasedAt = double(engine.framesTaken()) / 44100;
+  release.set_value();
+  engine.waitUntilReady();
+  const auto melodyHeard = renderUntil(engine, completions, 2, 3);
+  ASSERT_EQ(completions.seen.size(), 2u);
+  EXPECT_EQ(completions.seen[1].voice, melody);
+  EXPECT_NEAR(completions.seen[1].at - releasedAt, 0.5, 0.15) << "the melody did not play whole";
+  EXPECT_GT(energyOf(melodyHeard), 1.0);
+}
+
+// The soundfont is the player's system's, and may change under the game: removed with its
+// package, cut short, replaced, or broken from the start. At most the instruments not yet read
+// fall silent; a soundfont that will not load gives way to the next; the melody always ends.
+TEST(SdlEngine, ASoundfontRemovedCutReplacedOrBrokenCostsAtMostSilence) {
+  const fs::path original = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  if (!fs::exists(original)) GTEST_SKIP() << "no TimGM6mb soundfont to copy";
+  const auto overwrite = [](const fs::path& sf, std::size_t at, std::size_t count) {
+    std::fstream f(sf, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    std::mt19937 random(7);
+    for (std::size_t i = 0; i < count; ++i) f.put(static_cast<char>(random()));
+  };
+  using Change = std::function<void(const fs::path&)>;
+  const Change nothing = [](const fs::path&) {};
+  const struct {
+    const char* what;
+    Change before;  // the engine starts
+    Change during;  // the game, once the soundfont has loaded
+    bool sounds;    // the melody is heard, not only ended
+    bool refused;   // the player is told the soundfont will not do, and the next one plays
+  } cases[] = {
+      {"removed mid-game", nothing, [](const fs::path& sf) { fs::remove(sf); }, true, false},
+      {"cut short mid-game", nothing, [](const fs::path& sf) { fs::resize_file(sf, 64 << 10); },
+       false, false},
+      {"replaced by rename mid-game", nothing,
+       [](const fs::path& sf) {
+         std::ofstream(sf.string() + ".new") << "not a soundfont";
+         fs::rename(sf.string() + ".new", sf);
+       },
+       true, false},
+      {"cut short", [](const fs::path& sf) { fs::resize_file(sf, 2000); }, nothing, true, true},
+      {"random bytes", [&](const fs::path& sf) { overwrite(sf, 0, 64 << 10); }, nothing, true,
+       true},
+      {"garbled chunks", [&](const fs::path& sf) { overwrite(sf, 12, 200); }, nothing, true, true},
+      // Root reads it all the same.
+      {"unreadable", [](const fs::path& sf) { fs::permissions(sf, fs::perms::none); }, nothing,
+       true, ::geteuid() != 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder folder;
+    const fs::path sf = folder.path() / "player.sf2";
+    fs::copy_file(original, sf);
+    c.before(sf);
+    audio::SdlEngine::Options options;
+    options.openDevice = false;
+    options.soundfonts = {sf.string(), original.string()};
+    testing::internal::CaptureStderr();
+    {
+      audio::SdlEngine engine(options);
+      engine.waitUntilReady();
+      c.during(sf);
+      Completions completions;
+      completions.attach(engine);
+      // Violins: an instrument the soundfont's samples are read for only now.
+      const auto melody = engine.open(folder.file("tune.mid", media_files::midi(2, 40)));
+      engine.waitUntilReady();
+      ASSERT_NE(engine.play(melody), 0u);
+      const auto heard = renderUntil(engine, completions, 1, 5);
+      ASSERT_EQ(completions.seen.size(), 1u) << "the melody never ended";
+      if (c.sounds) {
+        EXPECT_GT(energyOf(heard), 1.0);
+      }
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const bool told =
+        said.find("cannot use the soundfont \"" + sf.string() + "\"") != std::string::npos;
+    EXPECT_EQ(told, c.refused) << said;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's own song may be far louder than ours: chords at full force on every channel, on
+// each soundfont installed of the three a Debian machine offers. The mix meets full scale and
+// goes no further.
+TEST(SdlEngine, ALoudSongNeverGoesBeyondFullScale) {
+  std::vector<std::uint8_t> track;
+  for (std::uint8_t channel = 0; channel < 16; ++channel) {
+    if (channel == 9) continue;                                                         // drums
+    media_files::append(track, {0x00, static_cast<std::uint8_t>(0xC0 | channel), 48});  // strings
+    for (std::uint8_t note = 36; note <= 84; note += 3) {
+      media_files::append(track, {0x00, static_cast<std::uint8_t>(0x90 | channel), note, 127});
+    }
+  }
+  media_files::append(track, {0x83, 0x60, 0x80, 36, 0, 0x00, 0xFF, 0x2F, 0x00});  // 480 ticks on
+  Folder folder;
+  const std::string song = folder.file("loud.mid", media_files::smf(480, track));
+  int tried = 0;
+  for (const char* soundfont :
+       {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"}) {
+    if (!fs::exists(soundfont)) continue;
+    SCOPED_TRACE(soundfont);
+    ++tried;
+    audio::SdlEngine::Options options;
+    options.openDevice = false;
+    options.soundfonts = {soundfont};
+    audio::SdlEngine engine(options);
+    Completions completions;
+    completions.attach(engine);
+    const auto melody = engine.open(song);
+    engine.waitUntilReady();
+    ASSERT_NE(engine.play(melody), 0u);
+    const auto heard = renderUntil(engine, completions, 1, 3);
+    float peak = 0;
+    for (float v : heard) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.9f) << "not loud enough to show anything";
+  }
+  if (tried == 0) GTEST_SKIP() << "none of the three soundfonts is installed";
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST(Soundfont, ThePlayersOwnComeFirstThenTheUsualPlaces) {
   }
 }
 
-// Only a non-empty regular file is taken; a folder or an empty file is passed over. A path
-// outside ASCII is found too: a player's folder may well be named in Russian.
-TEST(Soundfont, TheFirstNonEmptyFileIsTaken) {
+// Only a non-empty regular file is tried, in order; a folder or an empty file is passed over. A
+// path outside ASCII is found too: a player's folder may well be named in Russian.
+TEST(Soundfont, NonEmptyFilesAreTriedInOrder) {
   const media_files::Folder folder("soundfont");
   const fs::path empty = folder.path() / "empty.sf2";
   const fs::path real = folder.path() / "real.sf2";
@@ -55,10 +55,12 @@ TEST(Soundfont, TheFirstNonEmptyFileIsTaken) {
   media_files::write(empty, {});
   for (const auto& file : {real, russian}) media_files::write(file, {'R', 'I', 'F', 'F'});
   const std::string nowhere = utf8(folder.path() / "missing.sf2");
-  EXPECT_EQ(audio::findSoundfont({nowhere, utf8(folder.path()), utf8(empty), utf8(real)}),
-            utf8(real));
-  EXPECT_EQ(audio::findSoundfont({nowhere, utf8(russian), utf8(real)}), utf8(russian));
-  EXPECT_EQ(audio::findSoundfont({utf8(empty)}), "");
+  using List = std::vector<std::string>;
+  EXPECT_EQ(audio::soundfontsToTry({nowhere, utf8(folder.path()), utf8(empty), utf8(real)}),
+            List{utf8(real)});
+  EXPECT_EQ(audio::soundfontsToTry({nowhere, utf8(russian), utf8(real)}),
+            (List{utf8(russian), utf8(real)}));
+  EXPECT_EQ(audio::soundfontsToTry({utf8(empty)}), List{});
 }
 
 #ifdef _WIN32
@@ -69,9 +71,10 @@ TEST(Soundfont, OneShippedBesideTheProgramIsFoundWithNothingNamed) {
   ASSERT_FALSE(fs::exists(shipped)) << "a soundfont already lies beside the test";
   ASSERT_EQ(_putenv("SDL_SOUNDFONTS="), 0);
   media_files::write(shipped, {'R', 'I', 'F', 'F'});
-  const std::string found = audio::findSoundfont();
+  const auto found = audio::soundfontsToTry();
   fs::remove(shipped);
-  EXPECT_EQ(found, utf8(shipped));
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front(), utf8(shipped));
 }
 #endif
 
