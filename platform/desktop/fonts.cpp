@@ -17,7 +17,14 @@ struct Substitute {
   QString family;  // as registered, else the look-alike's own name for fontconfig to find
 };
 
-// The build says where the files are: built into the program, or in Debian's font packages.
+// The build says where the files are: in Debian's font packages, or built into the program,
+// which is where they are unless it says otherwise.
+#ifndef TWENTYONE_COMIC_NEUE_FILE
+#define TWENTYONE_COMIC_NEUE_FILE ":/fonts/ComicNeue-Bold.otf"
+#endif
+#ifndef TWENTYONE_BONUM_FILE
+#define TWENTYONE_BONUM_FILE ":/fonts/texgyrebonum-bold.otf"
+#endif
 Substitute kSubstitutes[] = {
     {"Comic Sans MS", TWENTYONE_COMIC_NEUE_FILE, QStringLiteral("Comic Neue")},
     {"Bookman Old Style", TWENTYONE_BONUM_FILE, QStringLiteral("TeX Gyre Bonum")},
