@@ -20,6 +20,7 @@
 #include "platform/audio/media_file.h"
 #include "platform/audio/midi_song.h"
 #include "platform/audio/pcm.h"
+#include "platform/audio/sequencer.h"
 #include "platform/audio/sound_libraries.h"
 #include "platform/audio/soundfont.h"
 
@@ -28,12 +29,6 @@ namespace audio {
 namespace {
 
 constexpr int kSlots = 32;
-constexpr int kBlocks = 8;  // sixteen MIDI channels each
-constexpr int kChunk = 64;  // frames between MIDI event dispatches
-// A melody's events due in one chunk beyond this wait for the next: a file with a million notes
-// on one tick then plays late instead of holding the mixer for seconds.
-constexpr int kMaxEventsPerChunk = 64;
-constexpr double kTailSeconds = 2;  // the synthesiser rings on after a melody's last event
 constexpr float kSynthGain = 0.4f;  // melodies sit level with the cues
 
 constexpr float kFromSample = 1.0f / 32768;  // a 16-bit sample to the mixer's float
@@ -51,8 +46,53 @@ bool endsWith(const std::string& s, const char* suffix) {
 
 }  // namespace
 
+// The melodies' synthesiser: FluidSynth, through the functions opened at run time.
+class FluidSynthesiser final : public Synthesiser {
+ public:
+  FluidSynthesiser(const SoundLibraries& libs, fluid_synth_t* synth) : libs_(libs), s_(synth) {}
+
+  void send(int channel, const MidiSong::Event& e) override {
+    switch (e.status & 0xF0) {
+      case 0x80:
+        libs_.fluid_synth_noteoff(s_, channel, e.data1);
+        break;
+      case 0x90:
+        libs_.fluid_synth_noteon(s_, channel, e.data1, e.data2);
+        break;
+      case 0xA0:
+        libs_.fluid_synth_key_pressure(s_, channel, e.data1, e.data2);
+        break;
+      case 0xB0:
+        libs_.fluid_synth_cc(s_, channel, e.data1, e.data2);
+        break;
+      case 0xC0:
+        libs_.fluid_synth_program_change(s_, channel, e.data1);
+        break;
+      case 0xD0:
+        libs_.fluid_synth_channel_pressure(s_, channel, e.data1);
+        break;
+      case 0xE0:
+        libs_.fluid_synth_pitch_bend(s_, channel, e.data1 | (e.data2 << 7));
+        break;
+    }
+  }
+
+  void reset(int channel) override {
+    libs_.fluid_synth_all_sounds_off(s_, channel);
+    libs_.fluid_synth_cc(s_, channel, 121, 0);  // reset all controllers
+    libs_.fluid_synth_program_change(s_, channel, 0);
+  }
+
+  void write(float* left, float* right, int frames) override {
+    libs_.fluid_synth_write_float(s_, frames, left, 0, 1, right, 0, 1);
+  }
+
+ private:
+  const SoundLibraries& libs_;
+  fluid_synth_t* s_;
+};
+
 struct SdlEngine::Impl {
-  enum class Block { Free, Used, Silencing };
   // Melodies wait while the soundfont loads, then play; with none that loads they run silent,
   // to their end on time.
   enum class Melodies { Waiting, Sounding, Silent };
@@ -61,23 +101,25 @@ struct SdlEngine::Impl {
     VoiceId id = kNoVoice;
     std::shared_ptr<const Pcm> pcm;
     std::shared_ptr<const MidiSong> song;
-    int block = -1;
-    bool loading = false;  // read and decoded on the loader's thread; silent until then
-    std::uint64_t pos = 0;
-    std::size_t nextEvent = 0;
+    int block = -1;         // a melody's, in the sequencer
+    bool loading = false;   // read and decoded on the loader's thread; silent until then
+    std::uint64_t pos = 0;  // a cue's
     bool playing = false;
     bool atEnd = false;
-    bool silence = false;
     std::uint64_t playback = 0;
   };
 
   explicit Impl(Options o)
-      : options(std::move(o)), limiter(options.sampleRate), started(options.startAtOnce) {
+      : options(std::move(o)),
+        sequencer(options.sampleRate, options.melodyBatchFrames),
+        limiter(options.sampleRate),
+        started(options.startAtOnce) {
     soundfonts = soundfontsToTry(options.soundfonts);
-    tailLength = static_cast<int>(kTailSeconds * options.sampleRate);
-    blocks.fill(Block::Free);
-    batchFrames = std::max(kChunk, options.melodyBatchFrames / kChunk * kChunk);
-    batch.resize(2 * static_cast<std::size_t>(batchFrames));
+    melodyEnded = [this](int block) {
+      for (Slot& slot : slots) {
+        if (slot.id != kNoVoice && slot.block == block) finish(slot);
+      }
+    };
     thread = std::thread([this] { run(); });
     loader = std::thread([this] { load(); });
   }
@@ -192,7 +234,7 @@ struct SdlEngine::Impl {
     }
     settings = libs->new_fluid_settings();
     libs->fluid_settings_setnum(settings, "synth.sample-rate", options.sampleRate);
-    libs->fluid_settings_setint(settings, "synth.midi-channels", 16 * kBlocks);
+    libs->fluid_settings_setint(settings, "synth.midi-channels", Sequencer::kChannels);
     libs->fluid_settings_setnum(settings, "synth.gain", kSynthGain);
     libs->fluid_settings_setint(settings, "synth.threadsafe-api", 0);
     // Only the instruments a melody selects are read, not the whole soundfont: a 140 MB
@@ -331,6 +373,7 @@ struct SdlEngine::Impl {
       slot->loading = false;
       slot->pcm = std::move(pcm);
       slot->song = std::move(song);
+      if (slot->block >= 0) sequencer.load(slot->block, slot->song.get());
       // A file that could not be decoded stays silent: no sound, and no completion.
       if (!slot->pcm && !slot->song) slot->playing = false;
       start = slot->playing && ready;
@@ -368,130 +411,15 @@ struct SdlEngine::Impl {
     framesTaken += static_cast<std::uint64_t>(frames);
   }
 
-  // Plays out the melodies' batch, synthesising the next one when it runs dry.
   void mixMidi(float* out, int frames) {
     if (melodies == Melodies::Waiting) return;
     fluid_synth_t* s = synth.load();
-    if (silencePending(s)) batchPlayed = batchLength;  // a melody cut off is cut off at once
-    while (frames > 0) {
-      if (batchPlayed == batchLength) {
-        batchPlayed = batchLength = 0;
-        if (!midiSounds()) return;
-        std::fill(batch.begin(), batch.end(), 0.0f);
-        renderMidi(s, batch.data(), batchFrames);
-        batchLength = batchFrames;
-      }
-      const int n = std::min(frames, batchLength - batchPlayed);
-      const float* in = batch.data() + 2 * batchPlayed;
-      for (int i = 0; i < 2 * n; ++i) out[i] += in[i];
-      out += 2 * n;
-      frames -= n;
-      batchPlayed += n;
+    if (!s) {
+      sequencer.mix(out, frames, nullptr, melodyEnded);
+      return;
     }
-  }
-
-  // Resets the channels of melodies opened, closed or rewound; true if one of them had sounded.
-  // Other melodies sounding at that moment skip what was already synthesised of them, a few tens
-  // of milliseconds.
-  bool silencePending(fluid_synth_t* s) {
-    bool cut = false;
-    auto silence = [&](int b) {
-      silenceBlock(s, b);
-      cut |= std::exchange(sounded[b], false);
-    };
-    for (int b = 0; b < kBlocks; ++b) {
-      if (blocks[b] == Block::Silencing) {
-        silence(b);
-        blocks[b] = Block::Free;
-      }
-    }
-    for (Slot& slot : slots) {
-      if (slot.song && slot.silence) {
-        silence(slot.block);
-        slot.silence = false;
-      }
-    }
-    return cut;
-  }
-
-  bool midiSounds() {
-    if (std::any_of(slots.begin(), slots.end(),
-                    [](const Slot& slot) { return slot.playing && slot.song; })) {
-      tail = tailLength;
-    }
-    return tail > 0;
-  }
-
-  void renderMidi(fluid_synth_t* s, float* out, int frames) {
-    for (int done = 0; done < frames; done += kChunk) {
-      const int n = std::min(kChunk, frames - done);
-      for (Slot& slot : slots) {
-        if (!slot.playing || !slot.song) continue;
-        sounded[slot.block] = true;
-        const MidiSong& song = *slot.song;
-        for (int sent = 0; sent < kMaxEventsPerChunk && slot.nextEvent < song.events.size() &&
-                           song.events[slot.nextEvent].frame <= slot.pos;
-             ++sent) {
-          if (s) send(s, slot.block, song.events[slot.nextEvent]);
-          ++slot.nextEvent;
-        }
-        if (slot.nextEvent == song.events.size() && slot.pos >= song.endFrame) {
-          finish(slot);
-        } else {
-          slot.pos += n;
-        }
-      }
-      if (s) {
-        float left[kChunk], right[kChunk];
-        libs->fluid_synth_write_float(s, n, left, 0, 1, right, 0, 1);
-        float* o = out + 2 * done;
-        for (int i = 0; i < n; ++i) {
-          o[2 * i] += left[i];
-          o[2 * i + 1] += right[i];
-        }
-      }
-    }
-    if (!std::any_of(slots.begin(), slots.end(),
-                     [](const Slot& slot) { return slot.playing && slot.song; })) {
-      tail -= frames;
-    }
-  }
-
-  void send(fluid_synth_t* s, int block, const MidiSong::Event& e) {
-    const int channel = block * 16 + (e.status & 0x0F);
-    switch (e.status & 0xF0) {
-      case 0x80:
-        libs->fluid_synth_noteoff(s, channel, e.data1);
-        break;
-      case 0x90:
-        libs->fluid_synth_noteon(s, channel, e.data1, e.data2);
-        break;
-      case 0xA0:
-        libs->fluid_synth_key_pressure(s, channel, e.data1, e.data2);
-        break;
-      case 0xB0:
-        libs->fluid_synth_cc(s, channel, e.data1, e.data2);
-        break;
-      case 0xC0:
-        libs->fluid_synth_program_change(s, channel, e.data1);
-        break;
-      case 0xD0:
-        libs->fluid_synth_channel_pressure(s, channel, e.data1);
-        break;
-      case 0xE0:
-        libs->fluid_synth_pitch_bend(s, channel, e.data1 | (e.data2 << 7));
-        break;
-    }
-  }
-
-  // A melody cut off or starting again begins from a quiet, reset block of channels.
-  void silenceBlock(fluid_synth_t* s, int block) {
-    if (!s || block < 0) return;
-    for (int c = block * 16; c < block * 16 + 16; ++c) {
-      libs->fluid_synth_all_sounds_off(s, c);
-      libs->fluid_synth_cc(s, c, 121, 0);  // reset all controllers
-      libs->fluid_synth_program_change(s, c, 0);
-    }
+    FluidSynthesiser fluid(*libs, s);
+    sequencer.mix(out, frames, &fluid, melodyEnded);
   }
 
   void finish(Slot& slot) {
@@ -502,7 +430,7 @@ struct SdlEngine::Impl {
   }
 
   bool busy() const {
-    return tail > 0 || batchPlayed < batchLength ||
+    return sequencer.busy() ||
            std::any_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.playing; });
   }
 
@@ -577,15 +505,14 @@ struct SdlEngine::Impl {
 
   Options options;
   std::vector<std::string> soundfonts;
-  int tailLength = 0;
   std::mutex handlerMutex;  // held while the handler runs, so replacing it waits for that
   Completion completion;
 
   std::mutex mix;  // guards the slots; held briefly, also by the audio callback
   std::condition_variable wake;
   std::array<Slot, kSlots> slots;
-  std::array<Block, kBlocks> blocks;
-  std::array<bool, kBlocks> sounded{};  // a block's melody has played since it was last reset
+  Sequencer sequencer;
+  std::function<void(int)> melodyEnded;  // made once: the mixer must not allocate
   Melodies melodies = Melodies::Waiting;
   Limiter limiter;
   std::atomic<std::uint64_t> framesTaken{0};
@@ -595,11 +522,6 @@ struct SdlEngine::Impl {
   bool stop = false;
   bool started;
   bool ready = false;
-  int tail = 0;
-  int batchFrames = 0;
-  std::vector<float> batch;  // interleaved stereo, synthesised ahead of the stream
-  int batchLength = 0;
-  int batchPlayed = 0;
   VoiceId nextVoice = 1;
   std::uint64_t nextPlayback = 1;
 
@@ -670,15 +592,12 @@ VoiceId SdlEngine::open(const std::string& path) {
     if (free == impl_->slots.end()) return kNoVoice;
     int block = -1;
     if (kind == Kind::Midi) {
-      auto b = std::find(impl_->blocks.begin(), impl_->blocks.end(), Impl::Block::Free);
-      if (b == impl_->blocks.end()) return kNoVoice;
-      *b = Impl::Block::Used;
-      block = static_cast<int>(b - impl_->blocks.begin());
+      block = impl_->sequencer.claim();
+      if (block < 0) return kNoVoice;
     }
     *free = Impl::Slot{};
     free->id = voice = impl_->nextVoice++;
     free->block = block;
-    free->silence = block >= 0;
     free->loading = true;
   }
   {
@@ -698,6 +617,7 @@ std::uint64_t SdlEngine::play(VoiceId voice) {
     if (!slot || slot->playing || slot->atEnd) return 0;
     if (!slot->loading && !slot->pcm && !slot->song) return 0;  // a file that did not decode
     slot->playing = true;
+    if (slot->block >= 0) impl_->sequencer.play(slot->block);
     slot->playback = playback = impl_->nextPlayback++;
     if (!impl_->ready) return playback;  // the engine's thread starts the stream when ready
   }
@@ -712,8 +632,7 @@ void SdlEngine::rewind(VoiceId voice) {
   slot->playing = false;
   slot->atEnd = false;
   slot->pos = 0;
-  slot->nextEvent = 0;
-  slot->silence = slot->song != nullptr;
+  if (slot->block >= 0) impl_->sequencer.rewind(slot->block);
 }
 
 void SdlEngine::close(VoiceId voice) {
@@ -725,7 +644,7 @@ void SdlEngine::close(VoiceId voice) {
     if (!slot) return;
     pcm = std::move(slot->pcm);
     song = std::move(slot->song);
-    if (slot->block >= 0) impl_->blocks[slot->block] = Impl::Block::Silencing;
+    if (slot->block >= 0) impl_->sequencer.release(slot->block);
     *slot = Impl::Slot{};
   }
 }
