@@ -57,11 +57,6 @@ inline constexpr double kCardHeightTwips = kCardHeight * forms::kTwipsPerPixel;
 inline constexpr std::array<std::string_view, game::kBackDesigns> kBackPictures{
     "back-pink.bmp", "back-blue-violet.bmp", "back-green.bmp", "back-photo.bmp"};
 
-// "ace of hearts": a card as an English-speaking screen reader names it.
-inline std::string cardName(int rank, int suit) {
-  return std::string(kRankNames.at(rank)) + " of " + std::string(kSuitNames.at(suit));
-}
-
 inline std::string cardPicture(int rank, int suit) {
   return "card-" + std::string(kRankNames.at(rank)) + "-" + std::string(kSuitNames.at(suit)) +
          ".bmp";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/picture_list.h"
+#include "assets/texts.h"
 #include "game/card.h"
 #include "game/money.h"
 #include "game/places.h"
@@ -20,6 +21,9 @@ namespace {
 
 using forms::Color;
 
+// The table starts in English.
+constexpr const char* english(const assets::Text& text) { return text(assets::Language::English); }
+
 struct ButtonSpec {
   forms::Button game::Table::*button;
   const char* caption;
@@ -30,12 +34,12 @@ struct ButtonSpec {
 
 // In tab order.
 const std::array<ButtonSpec, 6> kButtons{{
-    {&game::Table::Command1, "Give", 7320, 3600, 975, 375, true, ""},
-    {&game::Table::Command2, "Be enough", 7320, 3120, 975, 375, false, ""},
-    {&game::Table::Command3, "Begin", 7320, 3600, 975, 375, false, ""},
-    {&game::Table::Command4, "Below", 360, 3600, 855, 375, true, " Ставка "},
-    {&game::Table::Command5, "Upwards", 2040, 3600, 855, 375, true, " Ставка "},
-    {&game::Table::Command6, "Advantage", 6240, 3600, 975, 375, false, ""},
+    {&game::Table::Command1, english(assets::kGive), 7320, 3600, 975, 375, true, ""},
+    {&game::Table::Command2, english(assets::kBeEnough), 7320, 3120, 975, 375, false, ""},
+    {&game::Table::Command3, english(assets::kBegin), 7320, 3600, 975, 375, false, ""},
+    {&game::Table::Command4, english(assets::kBelow), 360, 3600, 855, 375, true, " Ставка "},
+    {&game::Table::Command5, english(assets::kUpwards), 2040, 3600, 855, 375, true, " Ставка "},
+    {&game::Table::Command6, english(assets::kAdvantage), 6240, 3600, 975, 375, false, ""},
 }};
 
 // A click on a back steps through the designs in the order of the menu's captions.
@@ -215,31 +219,31 @@ void Form1::layOut() {
   table.StatusBar1.place(0, 4110, 9435, 315);
 
   const std::array<std::pair<forms::MenuItem*, const char*>, 25> captions{{
-      {&File, "See"},
-      {&Land, "Language"},
+      {&File, english(assets::kSee)},
+      {&Land, english(assets::kLanguageMenu)},
       {&Russ, "Russian"},
       {&Engl, "English"},
-      {&Ruba, "Shirt for card"},
+      {&Ruba, english(assets::kCardBacks)},
       {&Rub1, "1"},
       {&Rub2, "2"},
       {&Rub3, "3"},
       {&Rub4, "4"},
-      {&Plat, "Table"},
+      {&Plat, english(assets::kTableMenu)},
       {&Plat4, "1"},
       {&Plat5, "2"},
       {&Plat2, "3"},
       {&Plat1, "4"},
       {&Plat3, "5"},
-      {&Sound, "Sound"},
-      {&OnSound, "On"},
-      {&OffSound, "Off"},
-      {&Music, "Music"},
+      {&Sound, english(assets::kSound)},
+      {&OnSound, english(assets::kOn)},
+      {&OffSound, english(assets::kOff)},
+      {&Music, english(assets::kMusic)},
       {&Mus1, "1"},
       {&Mus2, "2"},
       {&Mus3, "3"},
-      {&NoMusic, "Off"},
-      {&About, "On program"},
-      {&Home, "Homeward"},
+      {&NoMusic, english(assets::kOff)},
+      {&About, english(assets::kAbout)},
+      {&Home, english(assets::kHomeward)},
   }};
   for (const auto& [item, caption] : captions) item->Caption = caption;
 

@@ -15,57 +15,53 @@ namespace {
 // buttons'.
 struct MenuText {
   forms::MenuItem Form1::*item;
-  const char* english;
-  const char* russian;
+  const assets::Text& text;
 };
 struct ButtonText {
   forms::Button game::Table::*button;
-  const char* english;
-  const char* russian;
+  const assets::Text& text;
 };
 
 const std::array<MenuText, 11> kMenuTexts{{
-    {&Form1::File, "See", "Посмотри"},
-    {&Form1::Land, "Language", "Язык"},
-    {&Form1::About, "On program", "О программе"},
-    {&Form1::Home, "Homeward", "Домой"},
-    {&Form1::Music, "Music", "Мелодии"},
-    {&Form1::Sound, "Sound", "Звук"},
-    {&Form1::Plat, "Table", "Стол"},
-    {&Form1::Ruba, "Shirt for card", "Рубашка"},
-    {&Form1::NoMusic, "Off", "Выкл"},
-    {&Form1::OnSound, "On", "Вкл"},
-    {&Form1::OffSound, "Off", "Выкл"},
+    {&Form1::File, assets::kSee},
+    {&Form1::Land, assets::kLanguageMenu},
+    {&Form1::About, assets::kAbout},
+    {&Form1::Home, assets::kHomeward},
+    {&Form1::Music, assets::kMusic},
+    {&Form1::Sound, assets::kSound},
+    {&Form1::Plat, assets::kTableMenu},
+    {&Form1::Ruba, assets::kCardBacks},
+    {&Form1::NoMusic, assets::kOff},
+    {&Form1::OnSound, assets::kOn},
+    {&Form1::OffSound, assets::kOff},
 }};
 const std::array<ButtonText, 6> kButtonTexts{{
-    {&game::Table::Command1, "Give", "Давай"},
-    {&game::Table::Command2, "Be enough", "Хватит"},
-    {&game::Table::Command3, "Begin", "Сдать"},
-    {&game::Table::Command4, "Below", "Ниже"},
-    {&game::Table::Command5, "Upwards", "Выше"},
-    {&game::Table::Command6, "Advantage", "Получи"},
+    {&game::Table::Command1, assets::kGive},
+    {&game::Table::Command2, assets::kBeEnough},
+    {&game::Table::Command3, assets::kBegin},
+    {&game::Table::Command4, assets::kBelow},
+    {&game::Table::Command5, assets::kUpwards},
+    {&game::Table::Command6, assets::kAdvantage},
 }};
 
 struct LabelName {
   forms::ControlArray<forms::Label> game::Table::*array;
   int index;
-  const char* english;
-  const char* russian;
+  const assets::Text& text;
 };
 const std::array<LabelName, 5> kLabelNames{{
-    {&game::Table::Label1, 0, "Bank's points", "Очки банка"},
-    {&game::Table::Label1, 1, "Your points", "Ваши очки"},
-    {&game::Table::Label2, 0, "Bank", "Банк"},
-    {&game::Table::Label2, 1, "Your money", "Ваши деньги"},
-    {&game::Table::Label2, 2, "Stake", "Ставка"},
+    {&game::Table::Label1, 0, assets::kBanksPoints},
+    {&game::Table::Label1, 1, assets::kYourPoints},
+    {&game::Table::Label2, 0, assets::kBank},
+    {&game::Table::Label2, 1, assets::kYourMoney},
+    {&game::Table::Label2, 2, assets::kStake},
 }};
 
 }  // namespace
 
 void describe(Form1& window, Language language) {
-  const bool russian = language == Language::Russian;
   for (const LabelName& name : kLabelNames) {
-    (window.table.*name.array)[name.index].Description = russian ? name.russian : name.english;
+    (window.table.*name.array)[name.index].Description = name.text(language);
   }
   for (int rank = 0; rank < game::kRanks; ++rank) {
     for (int suit = 0; suit < game::kSuits; ++suit) {
@@ -75,25 +71,23 @@ void describe(Form1& window, Language language) {
   for (int design = 0; design < game::kBackDesigns; ++design) {
     auto& backs = window.table.design(design);
     for (std::size_t slot = 0; slot < backs.size(); ++slot) {
-      backs[slot].Description = russian ? "карта рубашкой вверх" : "card face down";
+      backs[slot].Description = assets::kCardFaceDown(language);
     }
   }
   for (forms::Picture* surface :
        {&window.Image4, &window.Image11, &window.Image9, &window.Image17}) {
-    surface->Description = russian ? "стол" : "table";
+    surface->Description = assets::kTableSurface(language);
   }
 }
 
 void switchLanguage(Form1& window, Language language) {
-  const bool russian = language == Language::Russian;
-  window.Caption = russian ? "Двадцать одно" + std::string(42, ' ') + Form1::kContact
-                           : "Blackjack" + std::string(55, ' ') + Form1::kContact;
+  window.Caption = assets::kTableTitle(language) +
+                   std::string(assets::kTableTitleRun[static_cast<int>(language)], ' ') +
+                   Form1::kContact;
   window.exits.speak(language);
-  for (const MenuText& text : kMenuTexts) {
-    (window.*text.item).Caption = russian ? text.russian : text.english;
-  }
+  for (const MenuText& text : kMenuTexts) (window.*text.item).Caption = text.text(language);
   for (const ButtonText& text : kButtonTexts) {
-    (window.table.*text.button).Caption = russian ? text.russian : text.english;
+    (window.table.*text.button).Caption = text.text(language);
   }
   describe(window, language);
 }
