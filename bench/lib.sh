@@ -9,21 +9,15 @@ export SDL_SOUNDFONTS=${SDL_SOUNDFONTS:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 
 # Starts Xvfb on a free display; the display, the runtime folder and Xvfb end with the script.
 start_display() {
-  local fifo
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
   # No window manager: a map is the program's own doing, not the manager's.
   # -noreset: a program started just as the last one left would find the server resetting.
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
-  xvfb=$!
-  read -r display <"$fifo"
-  rm -f "$fifo"
+  start_xvfb 1280x1024x24 -noreset
   runtime=$(mktemp -d)
   chmod 700 "$runtime"
   trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
   # SDL's disk driver, paced like a sound card, into nothing: FluidSynth's own player, a
   # reference, cannot use the dummy driver.
-  export DISPLAY=:$display XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} \
+  export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} \
     SDL_DISKAUDIOFILE=${SDL_DISKAUDIOFILE:-/dev/null}
 }
 

@@ -4,10 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-fail() {
-  printf 'twentyone setup: %s\n' "$@" >&2
-  exit 1
-}
+. "$root/tools/checks.sh"
+FAIL_PREFIX='twentyone setup'
 
 # Packages of the lists (the game's by default) that dpkg does not hold installed, one a line.
 missing_packages() {

@@ -12,6 +12,7 @@ out=$(mkdir -p "$4" && realpath "$4")
 rm -f "$out"/*.png "$out"/*.log
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+start_desktop
 
 scratch=$(mktemp -d)
 cleanup_scratch() {

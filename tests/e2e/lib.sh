@@ -1,29 +1,25 @@
-# Shared by the end-to-end scripts: a display of our own with openbox, and the helpers that find,
+# Shared by the end-to-end scripts: a desktop of our own with openbox, and the helpers that find,
 # click and photograph the game's windows. Expects $out (the output folder) to be set.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/checks.sh"
 
-# A display and a window manager of our own, whatever display we were started under.
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$fifo"
-rm -f "$fifo"
-export DISPLAY=:$display
-openbox >/dev/null 2>&1 &
-wm=$!
-runtime=$(mktemp -d)  # the per-user lock lives here, private to this run
-chmod 700 "$runtime"
-pids=()
+# A display and a window manager of our own, whatever display we were started under; they, the
+# game's processes in $pids and the runtime folder end with the script.
+start_desktop() {
+  start_xvfb 1280x1024x24
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  runtime=$(mktemp -d)  # the per-user lock lives here, private to this run
+  chmod 700 "$runtime"
+  pids=()
+  trap cleanup EXIT
+  sleep 1
+}
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   kill "$wm" "$xvfb" 2>/dev/null || true
   rm -rf "$runtime"
 }
-trap cleanup EXIT
-sleep 1
 
 shot() { import -window root "$out/$1.png"; }
 # Waits for a visible window of the game with this client size; prints its id.
@@ -48,8 +44,6 @@ click_twips() {
   local bar=$((HEIGHT - client_height / 15))
   xdotool mousemove --window "$id" $((x / 15)) $((y / 15 + bar)) click 1
 }
-# A region of the last table screenshot, as a checksum of its pixels.
-region() { convert "$out/$1.png" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 
 # Waits for the message box of a second copy; prints its id.
 message_box() {

@@ -10,6 +10,7 @@ out=$(mkdir -p "$3" && realpath "$3")
 rm -f "$out"/*.png "$out"/audio.raw
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+start_desktop
 
 export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/audio.raw
 
@@ -107,8 +108,5 @@ if kill -0 "${pids[0]}" 2>/dev/null; then
 fi
 
 step "sound came out"
-[ -s "$out/audio.raw" ] || fail "no sound captured"
-rms=$(sox -t f32 -r 44100 -c 2 "$out/audio.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
-awk -v r="$rms" 'BEGIN { exit !(r > 0.005) }' || fail "the captured sound is silent (RMS $rms)"
-echo "captured RMS $rms"
+expect_heard "$out/audio.raw"
 echo "PASS"

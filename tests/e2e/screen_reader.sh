@@ -10,6 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 rm -f "$out"/*.png
 
 . "$here/lib.sh"
+start_desktop
 
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session; run under dbus-run-session"
 export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
