@@ -30,20 +30,15 @@ struct RoundBench : TableBench {
   void dealerPlays() {
     for (int i = 0; i < 12 && !table().Command3.Visible; ++i) h.advance(500);
   }
-  // The table's cues that sounded, in order, by device name.
+  // The table's cues that sounded since record(), in order, by device name.
   std::vector<std::string> cues() {
     std::vector<std::string> order;
-    for (const auto& [device, command] : log) {
-      if (command == "Play") order.push_back(device);
+    for (const auto& [device, command] : h.sentInOrder()) {
+      if (device.starts_with("Form1.") && command == "Play") order.push_back(device.substr(6));
     }
     return order;
   }
-  void record() {
-    h.app.setTrace([this](const std::string& who, const std::string& what) {
-      if (who.starts_with("Form1.")) log.emplace_back(who.substr(6), what);
-    });
-  }
-  std::vector<std::pair<std::string, std::string>> log;
+  void record() { h.clearSent(); }
 };
 
 class Round : public ::testing::Test, public RoundBench {};

@@ -35,10 +35,10 @@ TEST_F(TableLoad, SetsTheStartingState) {
 }
 
 TEST_F(TableLoad, OpensTheTenCuesInOrderAndLeavesTheMusicClosed) {
-  std::vector<std::string> opened;
-  h.app.setTrace(
-      [&](const std::string& who, const std::string& what) { opened.push_back(who + " " + what); });
+  h.clearSent();
   h.app.load("Form1");
+  std::vector<std::string> opened;
+  for (const auto& [device, command] : h.sentInOrder()) opened.push_back(device + " " + command);
   EXPECT_EQ(opened, (std::vector<std::string>{
                         "Form1.MMControl1 Open 1.wav", "Form1.MMControl7 Open 6.wav",
                         "Form1.MMControl4 Open 3.wav", "Form1.MMControl5 Open 5.wav",

@@ -13,6 +13,15 @@ class SoundMenus : public TableFixture {
     h.clearSent();
   }
   bool playing(const std::string& file) { return engine.playing(engine.voiceOf(file)); }
+  // The table's devices' commands since the last clearSent, in order ("MMControl1 Close"), only
+  // those that start with `prefix`.
+  std::vector<std::string> commands(std::string_view prefix) {
+    std::vector<std::string> order;
+    for (const auto& [device, command] : h.sentInOrder()) {
+      if (command.starts_with(prefix)) order.push_back(device.substr(6) + " " + command);
+    }
+    return order;
+  }
   void finish(const std::string& file) {
     engine.finish(engine.voiceOf(file));
     h.app.processPosted();
@@ -21,12 +30,9 @@ class SoundMenus : public TableFixture {
 
 TEST_F(SoundMenus, OffClosesEveryCueInNumberOrderAndLeavesTheMusic) {
   h.clickMenu("Form1", "Mus2");
-  std::vector<std::string> order;
-  h.app.setTrace([&](const std::string& who, const std::string& what) {
-    order.push_back(who.substr(6) + " " + what);
-  });
+  h.clearSent();
   h.clickMenu("Form1", "OffSound");
-  EXPECT_EQ(order,
+  EXPECT_EQ(commands(""),
             (std::vector<std::string>{"MMControl1 Close", "MMControl4 Close", "MMControl5 Close",
                                       "MMControl6 Close", "MMControl7 Close", "MMControl8 Close",
                                       "MMControl9 Close", "MMControl10 Close", "MMControl11 Close",
@@ -46,16 +52,14 @@ TEST_F(SoundMenus, OnReopensEveryCueInNumberOrderAndTheNextActivationSoundsAgain
   table().MMControl7.Command("Play");
   EXPECT_FALSE(playing("6.wav"));
 
-  std::vector<std::string> order;
-  h.app.setTrace([&](const std::string& who, const std::string& what) {
-    if (what.starts_with("Open")) order.push_back(who.substr(6) + " " + what);
-  });
+  h.clearSent();
   h.clickMenu("Form1", "OnSound");
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "MMControl1 Open 1.wav", "MMControl4 Open 3.wav", "MMControl5 Open 5.wav",
-                       "MMControl6 Open 8.wav", "MMControl7 Open 6.wav", "MMControl8 Open 7.wav",
-                       "MMControl9 Open 9.wav", "MMControl10 Open 10.wav",
-                       "MMControl11 Open 11.wav", "MMControl12 Open 12.wav"}));
+  EXPECT_EQ(commands("Open"),
+            (std::vector<std::string>{"MMControl1 Open 1.wav", "MMControl4 Open 3.wav",
+                                      "MMControl5 Open 5.wav", "MMControl6 Open 8.wav",
+                                      "MMControl7 Open 6.wav", "MMControl8 Open 7.wav",
+                                      "MMControl9 Open 9.wav", "MMControl10 Open 10.wav",
+                                      "MMControl11 Open 11.wav", "MMControl12 Open 12.wav"}));
   EXPECT_FALSE(playing("6.wav"));  // "On" itself sounds nothing
   table().MMControl7.Command("Play");
   EXPECT_TRUE(playing("6.wav"));

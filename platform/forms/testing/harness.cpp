@@ -5,8 +5,10 @@
 namespace forms::testing {
 
 Harness::Harness() {
-  app.setTrace(
-      [this](const std::string& who, const std::string& what) { sent_[who].push_back(what); });
+  app.setTrace([this](const std::string& who, const std::string& what) {
+    sent_[who].push_back(what);
+    ordered_.emplace_back(who, what);
+  });
 }
 
 Form& Harness::form(const std::string& name) const {

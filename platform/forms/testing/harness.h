@@ -40,10 +40,16 @@ class Harness {
 
   // What each media device was sent, by its path ("Form1.MMControl2").
   const std::vector<std::string>& sent(const std::string& path) { return sent_[path]; }
-  void clearSent() { sent_.clear(); }
+  // Everything the media devices were sent, in order: path and command.
+  const std::vector<std::pair<std::string, std::string>>& sentInOrder() const { return ordered_; }
+  void clearSent() {
+    sent_.clear();
+    ordered_.clear();
+  }
 
  private:
   std::map<std::string, std::vector<std::string>> sent_;
+  std::vector<std::pair<std::string, std::string>> ordered_;
 };
 
 }  // namespace forms::testing
