@@ -31,7 +31,11 @@ using screens::Form8;  // the dealer's twenty-one
 using table::Form1;    // the table
 
 // How the windows lead to each other. The title opens the table; the table's rounds and menu
-// lead to the prizes, the dealer's twenty-one, the farewell and back to the title.
+// lead to the prizes, the dealer's twenty-one, the farewell and back to the title. Three routes
+// are the prize windows' own and stay with them: which prize window "Advantage" opens
+// (screens::claimPrize, by the player's money), the prize window's hidden spot to the further
+// prize picture (Form3::Image2_Click) and the big prize to the picture behind it
+// (Form7::Image2_Click).
 class Routes final : public table::WindowExits, public screens::TableLinks {
  public:
   explicit Routes(forms::Application& app) : app_(app) {}
