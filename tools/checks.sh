@@ -5,7 +5,8 @@
 # Stops the script, each argument a line of its message, under the script's own name for
 # itself ($FAIL_PREFIX).
 fail() {
-  printf "${FAIL_PREFIX:-FAIL}: %s\n" "$@" >&2
+  local line
+  for line in "$@"; do printf '%s: %s\n' "${FAIL_PREFIX:-FAIL}" "$line"; done >&2
   exit 1
 }
 step() { echo "--- $*"; }
@@ -19,7 +20,7 @@ start_xvfb() {
   mkfifo "$fifo"
   Xvfb -displayfd 3 "$@" -screen 0 "$screen" 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
-  read -r display <"$fifo"
+  read -r display <"$fifo" || fail "Xvfb did not start"
   rm -f "$fifo"
   export DISPLAY=:$display
 }
@@ -33,7 +34,7 @@ sound_rms() { sox -t f32 -r 44100 -c 2 "$1" -n stat 2>&1 | awk '/RMS +amplitude/
 expect_heard() {
   local file=$1 floor=${2:-0.005} rms
   [ -s "$file" ] || fail "no sound captured"
-  rms=$(sound_rms "$file")
+  rms=$(sound_rms "$file") || true
   awk -v r="${rms:-0}" -v f="$floor" 'BEGIN { exit !(r > f) }' ||
     fail "the captured sound is silent (RMS ${rms:-unknown})"
   echo "captured RMS $rms"

@@ -1,12 +1,14 @@
 #include "platform/audio/held_soundfont.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace audio {
@@ -31,8 +33,10 @@ namespace {
 
 // FluidSynth's callbacks carry no context but the name, so the held files are found by it.
 std::mutex registryMutex;
-std::map<std::string, std::shared_ptr<HeldSoundfont::File>>& registry() {
-  static auto* files = new std::map<std::string, std::shared_ptr<HeldSoundfont::File>>;
+// Looked up by the name FluidSynth passes, without copying it: lookups run on the audio thread.
+using Registry = std::map<std::string, std::shared_ptr<HeldSoundfont::File>, std::less<>>;
+Registry& registry() {
+  static auto* files = new Registry;
   return *files;
 }
 
@@ -59,7 +63,7 @@ fluid_long_long_t where(std::FILE* stream) {
 
 void* openHeld(const char* name) {
   std::lock_guard lock(registryMutex);
-  const auto it = registry().find(name);
+  const auto it = registry().find(std::string_view(name));
   if (it == registry().end()) return nullptr;
   return new Handle{it->second};
 }

@@ -123,7 +123,9 @@ std::shared_ptr<const Pcm> decodeWav(std::vector<std::uint8_t> bytes, int sample
     refuse("its rate of " + std::to_string(format.freq) + " Hz is beyond any sound card's");
   } else {
     auto decoded = std::make_shared<Pcm>();
-    decoded->samples.reserve(static_cast<std::size_t>(seconds * sampleRate + 1024) * 2);
+    // Room for the silence pushed through after the cue too, or the last drain doubles it all.
+    decoded->samples.reserve(
+        static_cast<std::size_t>(seconds * sampleRate + sampleRate / 5 + 1024) * 2);
     if (convert(sdl, buffer, length, format, sampleRate, decoded->samples) &&
         decoded->frames() > 0) {
       decoded->samples.resize(decoded->frames() * 2);

@@ -147,6 +147,7 @@ struct SdlEngine::Impl {
     if (dummyDriver) libs->SDL_AudioQuit();
     if (sdlAudio) libs->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (fluid_synth_t* s = synth.load()) libs->delete_fluid_synth(s);
+    held.reset();  // after the synthesiser, which reads through it to the end
     if (settings) libs->delete_fluid_settings(settings);
   }
 

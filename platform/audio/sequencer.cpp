@@ -48,6 +48,12 @@ void Sequencer::rewind(int block) {
 
 void Sequencer::release(int block) {
   Melody& m = melodies_[block];
+  // Never heard since its channels were reset: the block is free at once, even while no mix
+  // runs (a soundfont still loading).
+  if (!m.sounded) {
+    m = Melody{};
+    return;
+  }
   m.state = State::Releasing;
   m.song = nullptr;
   m.playing = false;

@@ -6,19 +6,19 @@
 # A display and a window manager of our own, whatever display we were started under; they, the
 # game's processes in $pids and the runtime folder end with the script.
 start_desktop() {
+  pids=() wm='' xvfb='' runtime=''
+  trap cleanup EXIT
   start_xvfb 1280x1024x24
   openbox >/dev/null 2>&1 &
   wm=$!
   runtime=$(mktemp -d)  # the per-user lock lives here, private to this run
   chmod 700 "$runtime"
-  pids=()
-  trap cleanup EXIT
   sleep 1
 }
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  kill "$wm" "$xvfb" 2>/dev/null || true
-  rm -rf "$runtime"
+  kill $wm $xvfb 2>/dev/null || true
+  [ -z "$runtime" ] || rm -rf "$runtime"
 }
 
 shot() { import -window root "$out/$1.png"; }
